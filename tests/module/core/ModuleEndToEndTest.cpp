@@ -7,6 +7,7 @@
 #include "module/pages/resource.h"
 #include "module/device/CDriverVireo.h"
 #include "tests/module/core/ModuleEndToEnd.h"
+#include "tests/module/core/NtPathStart.h"
 #include "tests/platform/KeyboardHookRecorder.h"
 
 #include <gtest/gtest.h>
@@ -191,11 +192,16 @@ public:
         const std::wstring probe = testing_support::ProgramDir() + L"\\front_probe.exe";
         if (!CopyFileW(probe.c_str(), path.c_str(), FALSE))
             return;
-        std::wstring commandLine = L"\"" + path + L"\"";
-        STARTUPINFOW startup = {sizeof(startup)};
-        if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                            nullptr, &startup, &m_info))
-            return;
+        if (path.size() >= MAX_PATH) {
+            if (!StartByNtPath(path, m_info))
+                return;
+        } else {
+            std::wstring commandLine = L"\"" + path + L"\"";
+            STARTUPINFOW startup = {sizeof(startup)};
+            if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                                nullptr, nullptr, &startup, &m_info))
+                return;
+        }
         WaitUntil([&] { return (m_window = FindWindowOf(m_info.dwProcessId)) != nullptr; });
     }
     ~FrontProgram() {
@@ -206,6 +212,15 @@ public:
         }
     }
     bool Started() const { return m_window != nullptr; }
+    // The program's path as the system gives it to anyone who asks, as the host does.
+    std::wstring ImagePath() const {
+        std::wstring path(32768, L'\0');
+        DWORD size = static_cast<DWORD>(path.size());
+        if (!QueryFullProcessImageNameW(m_info.hProcess, 0, path.data(), &size))
+            return std::wstring();
+        path.resize(size);
+        return path;
+    }
     void Front() const { SetForegroundWindow(m_window); }
     void End() {
         if (!m_window)
@@ -344,6 +359,32 @@ TEST_F(FollowingTheForeground, AProfileDeletedWhileItsProgramIsInFrontGivesWayTo
     game.Front();
     EXPECT_TRUE(WaitUntil([&] { return Status().state[5] == device::EncodeIndex(kGames2); }))
         << "Games 2 is now the first naming game.exe";
+}
+
+// Deep enough a folder under `base` that a file `file` in it has a path of `length` characters.
+std::wstring FolderForPathLength(const std::wstring& base, const std::wstring& file,
+                                 std::size_t length) {
+    std::wstring folder = base;
+    while (folder.size() + 1 + file.size() < length) {
+        const std::size_t left = length - folder.size() - 1 - file.size();
+        // Names of 100 at most; split the rest so that none is left empty.
+        const std::size_t name = left > 200 ? 100 : left > 101 ? left / 2 : left - 1;
+        folder += L"\\" + std::wstring(name, L'a' + static_cast<wchar_t>(folder.size() % 26));
+        if (!CreateDirectoryW(folder.c_str(), nullptr))
+            return std::wstring();
+    }
+    return folder;
+}
+
+// Past MAX_PATH, as programs installed deep in a games library are: the path is read whole.
+TEST_F(FollowingTheForeground, AProgramWithAThreeHundredCharacterPathIsFollowed) {
+    const std::wstring folder = FolderForPathLength(m_programs.Path(), L"game.exe", 300);
+    ASSERT_FALSE(folder.empty());
+    FrontProgram game(folder, L"game.exe");
+    ASSERT_TRUE(game.Started());
+    ASSERT_EQ(game.ImagePath(), folder + L"\\game.exe") << "the long path, not a short form";
+    ASSERT_EQ(game.ImagePath().size(), 300u);
+    EXPECT_TRUE(Shows(kGames));
 }
 
 // The exit question of this host process, or null.
