@@ -387,6 +387,86 @@ TEST_F(FollowingTheForeground, AProgramWithAThreeHundredCharacterPathIsFollowed)
     EXPECT_TRUE(Shows(kGames));
 }
 
+// The pop-up menu this process has open, or null.
+HWND OpenMenuOf(DWORD processId) {
+    struct Search {
+        DWORD process;
+        HWND found;
+    } search = {processId, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            wchar_t className[16] = {};
+            GetClassNameW(window, className, 16);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == s->process && IsWindowVisible(window) &&
+                std::wstring(className) == L"#32768") {
+                s->found = window;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Clicks a button that opens a pop-up menu in that process, calls whileOpen, and takes the
+// menu's first item with the keyboard, as a user would; on a grayed item Enter takes nothing
+// and Escape closes the menu. True once the menu has closed.
+bool TakeFirstMenuItem(HWND button, DWORD processId, const std::function<void()>& whileOpen) {
+    PostMessageW(button, BM_CLICK, 0, 0); // the menu's own loop runs in that process
+    HWND menu = nullptr;
+    if (!WaitUntil([&] { return (menu = OpenMenuOf(processId)) != nullptr; }))
+        return false;
+    whileOpen();
+    // The menu takes Enter as the character the key makes (a key down would be translated
+    // behind the Escape); keys left over die with the menu's window.
+    PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageW(menu, WM_CHAR, L'\r', 0);
+    PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+    return WaitUntil([&] { return OpenMenuOf(processId) == nullptr; });
+}
+
+// "Add program in front" offers, newest first, the programs seen in front lately that the
+// current profile does not name yet, never the host itself; each choice goes to the current
+// profile's list, until only the grayed notice is left.
+TEST_F(FollowingTheForeground, AddProgramInFrontOffersTheProgramsSeenLatelyNewestFirst) {
+    // Each switch shows that the host has seen the program in front.
+    FrontProgram game(m_programs.Path(), L"game.exe");
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(Shows(kGames));
+    FrontProgram plain(m_programs.Path(), L"plain.exe");
+    ASSERT_TRUE(plain.Started());
+    ASSERT_TRUE(Shows(kOffice));
+    SetForegroundWindow(m_host);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == m_host; }));
+    ClickModule(IDC_RADIO_PAGE2);
+
+    // A menu opens from the host's own loop, so the choice in the one before has been added
+    // when it is open: the list is counted then. Until a menu added nothing.
+    const HWND list = PageItem(IDC_LIST_PROGRAMS);
+    std::vector<LRESULT> counts;
+    auto addedNothing = [&] { return counts.size() >= 2 && counts.back() == counts.end()[-2]; };
+    while (!addedNothing() && counts.size() < 8) {
+        ASSERT_TRUE(TakeFirstMenuItem(PageItem(IDC_BTN_ADD_FRONT_PROGRAM), m_hostProcess.Id(), [&] {
+            counts.push_back(SendMessageW(list, LB_GETCOUNT, 0, 0));
+        }));
+    }
+    ASSERT_TRUE(addedNothing()) << "the menu still offered a program";
+
+    ClickModule(IDC_BTN_SAVE);
+    const Stored stored = ReadStore();
+    const CProfileVireo* office = stored.profiles.FindProfile(L"ID_PROFILE_1");
+    ASSERT_NE(office, nullptr);
+    // Wine's desktop (explorer.exe) may have been in front before them too.
+    ASSERT_GE(office->m_programs.size(), 2u);
+    EXPECT_EQ(office->m_programs[0], L"plain.exe");
+    EXPECT_EQ(office->m_programs[1], L"game.exe");
+    for (const std::wstring& program : office->m_programs)
+        EXPECT_NE(_wcsicmp(program.c_str(), L"Gearhost.exe"), 0) << "the host offered itself";
+}
+
 // The exit question of this host process, or null.
 HWND FindQuestion(DWORD processId) {
     struct Search {
