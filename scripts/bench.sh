@@ -118,9 +118,11 @@ function latency(what, run, busy) {
 function release(what, run, busy) {
     m = v(run, "release_to_key_median"); p = v(run, "release_to_key_p99")
     bm = v(run, "bare_chain_median"); bp = v(run, "bare_chain_p99")
+    hm = v(run, "bare_handoff_median"); hp = v(run, "bare_handoff_p99")
     sm = v(run, "sendinput_to_hook_median"); sp = v(run, "sendinput_to_hook_p99")
     row("button release → first macro key, " busy " (median / p99)", ms(m) " / " ms(p),
-        "bare chain: " ms(bm) " / " ms(bp) "; `SendInput` → hook: " ms(sm) " / " ms(sp),
+        "bare chain: " ms(bm) " / " ms(bp) "; with one thread hand-off: " ms(hm) " / " ms(hp) \
+        "; `SendInput` → hook: " ms(sm) " / " ms(sp),
         sprintf("p99 ≤ bare + 0.5 ms (%+.2f ms)", p - bp), verdict(p <= bp + 0.5))
 }
 function pause(run, busy) {

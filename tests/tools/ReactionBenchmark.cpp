@@ -1,8 +1,11 @@
 // Not a test: how long a click on the simulated mouse takes to become a key event. Prints,
 // for a button release on the simulated mouse, the time until the first key of the assigned
-// macro reaches a low-level keyboard hook (median, p99), and as the baseline measured in the
-// same run, the time from a direct SendInput to the same hook, and the bare chain: a bare
-// poll + read loop on the driver that sends the key itself when it reads the release.
+// macro reaches a low-level keyboard hook (median, p99), and as the baselines measured in the
+// same run, the time from a direct SendInput to the same hook; the bare chain, a bare poll +
+// read loop on the driver that sends the key itself when it reads the release; and the bare
+// chain with one hand-off, whose loop wakes a thread of its own that sends the key (the least
+// any design that keeps macros off the reading thread adds). The three chains take turns in
+// blocks of rounds, so a machine whose load changes during the run loads them alike.
 // Besides the text, `RESULT name value unit` lines for scripts/bench.sh.
 // Needs the simulated driver: kestrel-sim install first.
 #include "module/actions/BuiltInActions.h"
@@ -18,6 +21,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -76,11 +81,13 @@ struct Summary {
     double p99;
 };
 
+// Median and p99 by nearest rank (of 300 samples, p99 is the 297th).
 Summary Summarise(std::vector<double> samples) {
     std::sort(samples.begin(), samples.end());
     if (samples.empty())
         return {0, 0};
-    return {samples[samples.size() / 2], samples[samples.size() * 99 / 100]};
+    const std::size_t p99 = (samples.size() * 99 + 99) / 100;
+    return {samples[(samples.size() - 1) / 2], samples[p99 - 1]};
 }
 
 void SendProbeKey() {
@@ -91,10 +98,76 @@ void SendProbeKey() {
     SendInput(2, input, sizeof(INPUT));
 }
 
+// A thread that sends the probe key each time it is woken: the hand-off of the bare chain,
+// woken the cheapest way there is (a slim condition variable, inside the process under Wine).
+class HandOffSender {
+public:
+    HandOffSender()
+        : m_thread([this] {
+              AcquireSRWLockExclusive(&m_lock);
+              for (;;) {
+                  while (!m_stop && m_sent == m_wanted)
+                      SleepConditionVariableSRW(&m_woken, &m_lock, INFINITE, 0);
+                  if (m_stop)
+                      break;
+                  m_sent = m_wanted;
+                  ReleaseSRWLockExclusive(&m_lock);
+                  SendProbeKey();
+                  AcquireSRWLockExclusive(&m_lock);
+              }
+              ReleaseSRWLockExclusive(&m_lock);
+          }) {}
+    ~HandOffSender() {
+        AcquireSRWLockExclusive(&m_lock);
+        m_stop = true;
+        ReleaseSRWLockExclusive(&m_lock);
+        WakeConditionVariable(&m_woken);
+        m_thread.join();
+    }
+    void Send() {
+        AcquireSRWLockExclusive(&m_lock);
+        ++m_wanted;
+        ReleaseSRWLockExclusive(&m_lock);
+        WakeConditionVariable(&m_woken);
+    }
+
+private:
+    SRWLOCK m_lock = SRWLOCK_INIT;
+    CONDITION_VARIABLE m_woken = CONDITION_VARIABLE_INIT;
+    unsigned m_wanted = 0;
+    unsigned m_sent = 0;
+    bool m_stop = false;
+    std::thread m_thread;
+};
+
+// One round: the button pressed, then released; the time from the release to the probe key
+// at the hook, when it came.
+void ClickRound(simmouse::Device& control, std::vector<double>& samples);
+
 double Milliseconds(LONGLONG ticks) {
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
     return 1000.0 * static_cast<double>(ticks) / static_cast<double>(frequency.QuadPart);
+}
+
+void ClickRound(simmouse::Device& control, std::vector<double>& samples) {
+    control.Inject(0x08);
+    Sleep(2);
+    ResetEvent(g_keySeen);
+    const LONGLONG released = Now();
+    control.Inject(0x00);
+    if (WaitForSingleObject(g_keySeen, 2000) == WAIT_OBJECT_0)
+        samples.push_back(Milliseconds(g_lastKeyDown - released));
+    Sleep(5);
+}
+
+// A bare loop on the driver that calls `onRelease` when it reads the button release.
+std::unique_ptr<simmouse::BareEventLoop> BareLoop(std::function<void()> onRelease) {
+    return std::make_unique<simmouse::BareEventLoop>(
+        device::kQuillonDevicePath, [onRelease](const device::EventRecord& record) {
+            if (record.kind != device::kRecordKindReply && record.size >= 1 && record.data[0] == 0)
+                onRelease();
+        });
 }
 
 } // namespace
@@ -126,54 +199,39 @@ int main(int argc, char** argv) {
     CActionRunner runner(ActionServices{shell, pause});
     SilentReactionWindow window;
     CDeviceReactions mouse(ModuleModel{profiles, currentId, actions, ticks});
-    auto driver = std::make_shared<CDriverVireo>();
+    auto driver = std::make_shared<CDriverVireo>(nullptr); // opened for each block of rounds
     mouse.Attach(driver, true);
     mouse.BindReactions(&window, &runner);
     HookThread hook;
 
-    std::vector<double> click;
-    std::vector<double> baseline;
-    for (int i = 0; i < rounds; ++i) {
-        control.Inject(0x08);
-        Sleep(2);
-        ResetEvent(g_keySeen);
-        const LONGLONG released = Now();
-        control.Inject(0x00);
-        if (WaitForSingleObject(g_keySeen, 2000) == WAIT_OBJECT_0)
-            click.push_back(Milliseconds(g_lastKeyDown - released));
-        Sleep(5);
-
-        ResetEvent(g_keySeen);
-        const LONGLONG sent = Now();
-        SendProbeKey();
-        if (WaitForSingleObject(g_keySeen, 2000) == WAIT_OBJECT_0)
-            baseline.push_back(Milliseconds(g_lastKeyDown - sent));
-        Sleep(5);
+    // Each block: the module's chain (with the direct SendInput between its rounds), then the
+    // bare chain, then the bare chain with a hand-off. The device is opened by one at a time.
+    constexpr int kBlock = 25;
+    std::vector<double> click, baseline, bare, handOff;
+    for (int done = 0; done < rounds; done += kBlock) {
+        const int count = std::min(kBlock, rounds - done);
+        if (driver->Open(device::kQuillonDevicePath)) {
+            for (int i = 0; i < count; ++i) {
+                ClickRound(control, click);
+                ResetEvent(g_keySeen);
+                const LONGLONG sent = Now();
+                SendProbeKey();
+                if (WaitForSingleObject(g_keySeen, 2000) == WAIT_OBJECT_0)
+                    baseline.push_back(Milliseconds(g_lastKeyDown - sent));
+                Sleep(5);
+            }
+        }
+        driver->Close();
+        if (auto loop = BareLoop(&SendProbeKey); loop->IsOpen())
+            for (int i = 0; i < count; ++i)
+                ClickRound(control, bare);
+        HandOffSender sender;
+        if (auto loop = BareLoop([&sender] { sender.Send(); }); loop->IsOpen())
+            for (int i = 0; i < count; ++i)
+                ClickRound(control, handOff);
     }
     runner.Close();
     mouse.Detach();
-    driver->Close();
-
-    // The bare chain: the same release read by a bare loop that sends the key at once.
-    std::vector<double> bare;
-    {
-        simmouse::BareEventLoop loop(device::kQuillonDevicePath,
-                                     [](const device::EventRecord& record) {
-                                         if (record.kind != device::kRecordKindReply &&
-                                             record.size >= 1 && record.data[0] == 0)
-                                             SendProbeKey();
-                                     });
-        for (int i = 0; loop.IsOpen() && i < rounds; ++i) {
-            control.Inject(0x08);
-            Sleep(2);
-            ResetEvent(g_keySeen);
-            const LONGLONG released = Now();
-            control.Inject(0x00);
-            if (WaitForSingleObject(g_keySeen, 2000) == WAIT_OBJECT_0)
-                bare.push_back(Milliseconds(g_lastKeyDown - released));
-            Sleep(5);
-        }
-    }
 
     const Summary c = Summarise(click);
     const Summary b = Summarise(baseline);
@@ -187,6 +245,10 @@ int main(int argc, char** argv) {
     std::printf("bare chain, release -> bare poll + read loop -> SendInput -> the same hook\n");
     std::printf("  %zu of %d rounds: median %.3f ms, p99 %.3f ms\n", bare.size(), rounds,
                 chain.median, chain.p99);
+    const Summary hand = Summarise(handOff);
+    std::printf("bare chain with a hand-off, the loop wakes a thread that sends the key\n");
+    std::printf("  %zu of %d rounds: median %.3f ms, p99 %.3f ms\n", handOff.size(), rounds,
+                hand.median, hand.p99);
     if (b.median > 0)
         std::printf("ratio of medians: %.1f\n", c.median / b.median);
     std::printf("RESULT release_to_key_median %.4f ms\nRESULT release_to_key_p99 %.4f ms\n",
@@ -195,6 +257,8 @@ int main(int argc, char** argv) {
                 b.median, b.p99);
     std::printf("RESULT bare_chain_median %.4f ms\nRESULT bare_chain_p99 %.4f ms\n", chain.median,
                 chain.p99);
+    std::printf("RESULT bare_handoff_median %.4f ms\nRESULT bare_handoff_p99 %.4f ms\n",
+                hand.median, hand.p99);
     CloseHandle(g_keySeen);
     return 0;
 }
