@@ -31,6 +31,10 @@ namespace {
 constexpr WORD kProbeKey = VK_F13; // a key nothing on the desktop reacts to
 
 std::atomic<LONGLONG> g_lastKeyDown{0};
+// When the release was handed on by its reader (to the reactions' queue or the bare loop's
+// callback), and when the probe key went to SendInput: the hops of each round.
+std::atomic<LONGLONG> g_handedOn{0};
+std::atomic<LONGLONG> g_sent{0};
 HANDLE g_keySeen = nullptr;
 
 LONGLONG Now() {
@@ -91,6 +95,7 @@ Summary Summarise(std::vector<double> samples) {
 }
 
 void SendProbeKey() {
+    g_sent = Now();
     INPUT input[2] = {};
     input[0].type = input[1].type = INPUT_KEYBOARD;
     input[0].ki.wVk = input[1].ki.wVk = kProbeKey;
@@ -140,9 +145,57 @@ private:
     std::thread m_thread;
 };
 
+// The reactions' queue, noting when the release was handed on.
+class TimedQueue : public IActionQueue {
+public:
+    explicit TimedQueue(IActionQueue& next) : m_next(next) {}
+    void Post(const CCustomAction& action) override {
+        g_handedOn = Now();
+        m_next.Post(action);
+    }
+
+private:
+    IActionQueue& m_next;
+};
+
+// The runner's input, noting when the probe key goes out.
+class TimedShell : public platform::IInputShell {
+public:
+    explicit TimedShell(platform::IInputShell& next) : m_next(next) {}
+    void SendKey(const platform::KeyEvent& event) override {
+        if (event.virtualKey == kProbeKey && !(event.flags & platform::KeyEvent::kKeyUp))
+            g_sent = Now();
+        m_next.SendKey(event);
+    }
+    std::uint16_t ScanCode(std::uint16_t virtualKey) override {
+        return m_next.ScanCode(virtualKey);
+    }
+    bool PutClipboardText(const std::wstring& text) override {
+        return m_next.PutClipboardText(text);
+    }
+    bool OpenFile(const std::wstring& path) override { return m_next.OpenFile(path); }
+    bool HasForegroundLock() override { return m_next.HasForegroundLock(); }
+    std::uint32_t CurrentProcessId() override { return m_next.CurrentProcessId(); }
+    platform::WindowId FindProcessWindow(std::uint32_t processId) override {
+        return m_next.FindProcessWindow(processId);
+    }
+    bool BringToFront(platform::WindowId window) override { return m_next.BringToFront(window); }
+
+private:
+    platform::IInputShell& m_next;
+};
+
+// The rounds of one chain: the whole time and its hops, in ms.
+struct Rounds {
+    std::vector<double> total;
+    std::vector<double> toHandOn; // release -> read and handed on by the reader
+    std::vector<double> toSend;   // handed on -> SendInput called
+    std::vector<double> toHook;   // SendInput -> the hook
+};
+
 // One round: the button pressed, then released; the time from the release to the probe key
 // at the hook, when it came.
-void ClickRound(simmouse::Device& control, std::vector<double>& samples);
+void ClickRound(simmouse::Device& control, Rounds& rounds);
 
 double Milliseconds(LONGLONG ticks) {
     LARGE_INTEGER frequency;
@@ -150,15 +203,52 @@ double Milliseconds(LONGLONG ticks) {
     return 1000.0 * static_cast<double>(ticks) / static_cast<double>(frequency.QuadPart);
 }
 
-void ClickRound(simmouse::Device& control, std::vector<double>& samples) {
+void ClickRound(simmouse::Device& control, Rounds& rounds) {
     control.Inject(0x08);
     Sleep(2);
     ResetEvent(g_keySeen);
+    g_handedOn = 0;
+    g_sent = 0;
     const LONGLONG released = Now();
     control.Inject(0x00);
-    if (WaitForSingleObject(g_keySeen, 2000) == WAIT_OBJECT_0)
-        samples.push_back(Milliseconds(g_lastKeyDown - released));
+    if (WaitForSingleObject(g_keySeen, 2000) == WAIT_OBJECT_0) {
+        const LONGLONG key = g_lastKeyDown, handedOn = g_handedOn, sent = g_sent;
+        rounds.total.push_back(Milliseconds(key - released));
+        if (handedOn >= released && sent >= handedOn && key >= sent) {
+            rounds.toHandOn.push_back(Milliseconds(handedOn - released));
+            rounds.toSend.push_back(Milliseconds(sent - handedOn));
+            rounds.toHook.push_back(Milliseconds(key - sent));
+        }
+    }
     Sleep(5);
+}
+
+// Each hop's median / p99, and its mean over the slowest 5% of the rounds: where the tail is.
+void PrintHops(const char* name, const Rounds& rounds) {
+    const std::size_t n = rounds.toHandOn.size();
+    if (n == 0)
+        return;
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i)
+        order[i] = i;
+    auto whole = [&rounds](std::size_t i) {
+        return rounds.toHandOn[i] + rounds.toSend[i] + rounds.toHook[i];
+    };
+    std::sort(order.begin(), order.end(),
+              [&whole](std::size_t a, std::size_t b) { return whole(a) > whole(b); });
+    const std::size_t slowest = std::max<std::size_t>(1, n / 20);
+    auto line = [&](const char* hop, const std::vector<double>& samples) {
+        double sum = 0;
+        for (std::size_t i = 0; i < slowest; ++i)
+            sum += samples[order[i]];
+        const Summary s = Summarise(samples);
+        std::printf("  %-30s median %6.3f  p99 %7.3f  slowest 5%%: mean %7.3f ms\n", hop, s.median,
+                    s.p99, sum / static_cast<double>(slowest));
+    };
+    std::printf("%s, hop by hop (%zu rounds)\n", name, n);
+    line("release -> read, handed on", rounds.toHandOn);
+    line("handed on -> SendInput", rounds.toSend);
+    line("SendInput -> hook", rounds.toHook);
 }
 
 // A bare loop on the driver that calls `onRelease` when it reads the button release.
@@ -194,20 +284,23 @@ int main(int argc, char** argv) {
     profile.m_buttonAction[3] = macroId;
     profiles.Append(profile);
 
-    platform::Win32InputShell shell;
+    platform::Win32InputShell system;
+    TimedShell shell(system);
     platform::Win32HighResolutionPause pause;
     CActionRunner runner(ActionServices{shell, pause});
+    TimedQueue queue(runner);
     SilentReactionWindow window;
     CDeviceReactions mouse(ModuleModel{profiles, currentId, actions, ticks});
     auto driver = std::make_shared<CDriverVireo>(nullptr); // opened for each block of rounds
     mouse.Attach(driver, true);
-    mouse.BindReactions(&window, &runner);
+    mouse.BindReactions(&window, &queue);
     HookThread hook;
 
     // Each block: the module's chain (with the direct SendInput between its rounds), then the
     // bare chain, then the bare chain with a hand-off. The device is opened by one at a time.
     constexpr int kBlock = 25;
-    std::vector<double> click, baseline, bare, handOff;
+    Rounds click, bare, handOff;
+    std::vector<double> baseline;
     for (int done = 0; done < rounds; done += kBlock) {
         const int count = std::min(kBlock, rounds - done);
         if (driver->Open(device::kQuillonDevicePath)) {
@@ -222,35 +315,46 @@ int main(int argc, char** argv) {
             }
         }
         driver->Close();
-        if (auto loop = BareLoop(&SendProbeKey); loop->IsOpen())
+        if (auto loop = BareLoop([] {
+                g_handedOn = Now();
+                SendProbeKey();
+            });
+            loop->IsOpen())
             for (int i = 0; i < count; ++i)
                 ClickRound(control, bare);
         HandOffSender sender;
-        if (auto loop = BareLoop([&sender] { sender.Send(); }); loop->IsOpen())
+        if (auto loop = BareLoop([&sender] {
+                g_handedOn = Now();
+                sender.Send();
+            });
+            loop->IsOpen())
             for (int i = 0; i < count; ++i)
                 ClickRound(control, handOff);
     }
     runner.Close();
     mouse.Detach();
 
-    const Summary c = Summarise(click);
+    const Summary c = Summarise(click.total);
     const Summary b = Summarise(baseline);
     std::printf("button release on the simulated mouse -> first macro key at a keyboard hook\n");
-    std::printf("  %zu of %d rounds: median %.3f ms, p99 %.3f ms\n", click.size(), rounds, c.median,
-                c.p99);
+    std::printf("  %zu of %d rounds: median %.3f ms, p99 %.3f ms\n", click.total.size(), rounds,
+                c.median, c.p99);
     std::printf("baseline, SendInput -> the same hook (same run)\n");
     std::printf("  %zu of %d rounds: median %.3f ms, p99 %.3f ms\n", baseline.size(), rounds,
                 b.median, b.p99);
-    const Summary chain = Summarise(bare);
+    const Summary chain = Summarise(bare.total);
     std::printf("bare chain, release -> bare poll + read loop -> SendInput -> the same hook\n");
-    std::printf("  %zu of %d rounds: median %.3f ms, p99 %.3f ms\n", bare.size(), rounds,
+    std::printf("  %zu of %d rounds: median %.3f ms, p99 %.3f ms\n", bare.total.size(), rounds,
                 chain.median, chain.p99);
-    const Summary hand = Summarise(handOff);
+    const Summary hand = Summarise(handOff.total);
     std::printf("bare chain with a hand-off, the loop wakes a thread that sends the key\n");
-    std::printf("  %zu of %d rounds: median %.3f ms, p99 %.3f ms\n", handOff.size(), rounds,
+    std::printf("  %zu of %d rounds: median %.3f ms, p99 %.3f ms\n", handOff.total.size(), rounds,
                 hand.median, hand.p99);
     if (b.median > 0)
         std::printf("ratio of medians: %.1f\n", c.median / b.median);
+    PrintHops("the module's chain", click);
+    PrintHops("bare chain", bare);
+    PrintHops("bare chain with a hand-off", handOff);
     std::printf("RESULT release_to_key_median %.4f ms\nRESULT release_to_key_p99 %.4f ms\n",
                 c.median, c.p99);
     std::printf("RESULT sendinput_to_hook_median %.4f ms\nRESULT sendinput_to_hook_p99 %.4f ms\n",
