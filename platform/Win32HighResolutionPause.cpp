@@ -112,7 +112,8 @@ private:
 
 // How late the last waits woke after the time they asked for. A pause wakes this much early
 // and busy-waits the rest, so that it ends at its deadline without spinning long: the margin
-// is the 75th percentile of the last 16 overshoots, never more than kLargestMargin100ns.
+// is the 75th percentile of the last 16 overshoots, never more than 0.5 ms nor a tenth of the
+// pause (a macro of short pauses must not keep a core busy while the machine is loaded).
 class OvershootEstimate {
 public:
     static constexpr LONGLONG kLargestMargin100ns = 5000; // 0.5 ms
@@ -123,10 +124,11 @@ public:
         m_samples[m_next] = overshoot;
         m_next = (m_next + 1) % m_samples.size();
     }
-    LONGLONG Margin() const {
+    LONGLONG Margin(LONGLONG pause) const {
         std::array<LONGLONG, kCount> sorted = m_samples;
         std::nth_element(sorted.begin(), sorted.begin() + kCount * 3 / 4, sorted.end());
-        return std::clamp<LONGLONG>(sorted[kCount * 3 / 4], 0, kLargestMargin100ns);
+        return std::clamp<LONGLONG>(sorted[kCount * 3 / 4], 0,
+                                    std::min(kLargestMargin100ns, pause / 10));
     }
 
 private:
@@ -204,9 +206,10 @@ bool Win32HighResolutionPause::Wait(std::uint32_t milliseconds) {
         return false;
     if (milliseconds == 0)
         return true;
-    const LONGLONG deadline = Now100ns() + static_cast<LONGLONG>(milliseconds) * 10000;
+    const LONGLONG duration = static_cast<LONGLONG>(milliseconds) * 10000;
+    const LONGLONG deadline = Now100ns() + duration;
     if (AddressWait::Precise().wait) {
-        const LONGLONG wakeAt = deadline - m_handles->overshoot.Margin();
+        const LONGLONG wakeAt = deadline - m_handles->overshoot.Margin(duration);
         if (wakeAt > Now100ns()) {
             if (!m_handles->SleepOnFlagUntil(wakeAt))
                 return false;
