@@ -3,8 +3,9 @@
 # under Wine with the simulated mouse (the tail figures also with both cores kept busy by two
 # spinning processes of this script's own, as a game would), prints each goal as MET or
 # MISSED, and rewrites the README's performance table between its bench markers.
-# Every program's full output stays in BUILD/bench/. The benchmarks take about 4 minutes on a
-# 2-core machine (226 s in the run that made the table), plus the build when out of date.
+# Every program's full output stays in BUILD/bench/. The benchmarks take about 5 minutes on a
+# 2-core machine (226 s before the pause benchmark took 1,000 samples of each pause, about a
+# minute more), plus the build when out of date.
 # Usage: scripts/bench.sh [build-dir]
 set -eu
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
@@ -118,9 +119,11 @@ function latency(what, run, busy) {
 function release(what, run, busy) {
     m = v(run, "release_to_key_median"); p = v(run, "release_to_key_p99")
     bm = v(run, "bare_chain_median"); bp = v(run, "bare_chain_p99")
+    hm = v(run, "bare_handoff_median"); hp = v(run, "bare_handoff_p99")
     sm = v(run, "sendinput_to_hook_median"); sp = v(run, "sendinput_to_hook_p99")
     row("button release → first macro key, " busy " (median / p99)", ms(m) " / " ms(p),
-        "bare chain: " ms(bm) " / " ms(bp) "; `SendInput` → hook: " ms(sm) " / " ms(sp),
+        "bare chain: " ms(bm) " / " ms(bp) "; with one thread hand-off: " ms(hm) " / " ms(hp) \
+        "; `SendInput` → hook: " ms(sm) " / " ms(sp),
         sprintf("p99 ≤ bare + 0.5 ms (%+.2f ms)", p - bp), verdict(p <= bp + 0.5))
 }
 function pause(run, busy) {

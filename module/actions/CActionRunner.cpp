@@ -1,5 +1,18 @@
 #include "module/actions/CActionRunner.h"
 
+namespace {
+class ExclusiveLock {
+public:
+    explicit ExclusiveLock(SRWLOCK& lock) : m_lock(lock) { ::AcquireSRWLockExclusive(&m_lock); }
+    ~ExclusiveLock() { ::ReleaseSRWLockExclusive(&m_lock); }
+    ExclusiveLock(const ExclusiveLock&) = delete;
+    ExclusiveLock& operator=(const ExclusiveLock&) = delete;
+
+private:
+    SRWLOCK& m_lock;
+};
+} // namespace
+
 CActionRunner::CActionRunner(const ActionServices& services)
     : m_services(services), m_thread([this] { RunPosted(); }) {}
 
@@ -11,33 +24,33 @@ void CActionRunner::Post(const CCustomAction& action) {
     if (!action.ActiveContext())
         return;
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        ExclusiveLock lock(m_lock);
         if (m_closing)
             return;
         m_pending.push_back(action);
     }
-    m_posted.notify_one();
+    ::WakeConditionVariable(&m_posted);
 }
 
 void CActionRunner::Close() {
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
+        ExclusiveLock lock(m_lock);
         m_closing = true;
         m_pending.clear();
     }
     m_services.pause.Interrupt();
-    m_posted.notify_one();
+    ::WakeConditionVariable(&m_posted);
     if (m_thread.joinable())
         m_thread.join();
 }
 
 bool CActionRunner::Busy() const {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    ExclusiveLock lock(m_lock);
     return m_running || !m_pending.empty();
 }
 
 void CActionRunner::SetIdleNotice(std::function<void()> notice) {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    ExclusiveLock lock(m_lock);
     m_idleNotice = std::move(notice);
 }
 
@@ -45,8 +58,9 @@ void CActionRunner::RunPosted() {
     for (;;) {
         CCustomAction action;
         {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_posted.wait(lock, [this] { return m_closing || !m_pending.empty(); });
+            ExclusiveLock lock(m_lock);
+            while (!m_closing && m_pending.empty())
+                ::SleepConditionVariableSRW(&m_posted, &m_lock, INFINITE, 0);
             if (m_closing)
                 return;
             action = std::move(m_pending.front());
@@ -57,7 +71,7 @@ void CActionRunner::RunPosted() {
             context->Run(m_services);
         std::function<void()> notice;
         {
-            std::lock_guard<std::mutex> lock(m_mutex);
+            ExclusiveLock lock(m_lock);
             m_running = false;
             if (m_pending.empty() && !m_closing)
                 notice = m_idleNotice;

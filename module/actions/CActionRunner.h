@@ -3,13 +3,16 @@
 // with long pauses neither holds up the thread that posts it nor races edits of the list.
 // Close (or destruction) ends the running action after its current step, drops the rest
 // and waits for the thread. Close it before the library unloads, never from DllMain.
+// The queue's lock and wake-up are the system's slim ones: under Wine they stay inside the
+// process (a futex), where a mutex and condition variable of the C++ library go through the
+// wineserver, a process more to be scheduled before a posted action starts.
 #include "module/actions/ActionServices.h"
 #include "module/actions/IActionQueue.h"
 
-#include <condition_variable>
+#include <windows.h>
+
 #include <deque>
 #include <functional>
-#include <mutex>
 #include <thread>
 
 class CActionRunner final : public IActionQueue {
@@ -34,8 +37,8 @@ private:
     void RunPosted();
 
     ActionServices m_services;
-    mutable std::mutex m_mutex;
-    std::condition_variable m_posted;
+    mutable SRWLOCK m_lock = SRWLOCK_INIT; // guards the members below it
+    CONDITION_VARIABLE m_posted = CONDITION_VARIABLE_INIT;
     std::deque<CCustomAction> m_pending;
     bool m_closing = false;
     bool m_running = false;

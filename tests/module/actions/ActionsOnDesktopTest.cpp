@@ -73,6 +73,24 @@ TEST_F(ActionsOnDesktop, KeypressMacroSendsItsKeysWithTheirPauses) {
     EXPECT_GE(keys[1].time - keys[0].time, 99u);
 }
 
+// Close wakes the runner out of a pause of ten minutes; the key the macro holds goes up.
+TEST_F(ActionsOnDesktop, CloseInsideALongPauseReleasesTheHeldKey) {
+    KeyboardHookRecorder hook;
+    ASSERT_TRUE(hook.Installed());
+    CCustomAction macro(L"ID_ACTION_1");
+    macro.m_macro.m_steps = {Key('B', 0x30, 0, 600000), Key('C', 0x2e, 0, 0)};
+
+    runner.Post(macro);
+    ASSERT_TRUE(hook.WaitForKeys({'B'}, 1, 5s));
+    runner.Close();
+
+    ASSERT_TRUE(hook.WaitForKeys({'B', 'C'}, 2, 5s));
+    const auto keys = hook.Keys({'B', 'C'});
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[1].vk, static_cast<std::uint32_t>('B'));
+    EXPECT_TRUE(keys[1].up);
+}
+
 TEST_F(ActionsOnDesktop, TextMacroIsPastedIntoTheFocusedEditControl) {
     fw::UniqueWindow frame(CreateWindowExW(0, L"STATIC", L"paste target", WS_OVERLAPPEDWINDOW, 20,
                                            20, 300, 120, nullptr, nullptr,

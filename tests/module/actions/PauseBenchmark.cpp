@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <atomic>
 #include <cstdio>
 #include <cstring>
@@ -51,11 +52,12 @@ void Measure(Samples& samples, DWORD asked, const std::function<void()>& wait) {
     samples.cpu += ThreadCpu() - cpu;
 }
 
-// Nearest rank on the sorted errors.
+// Nearest rank on the sorted errors: the smallest value at or above the fraction of them (of
+// 100 samples, p99 is the 99th, not the largest).
 double Percentile(const std::vector<double>& sorted, double fraction) {
-    const std::size_t rank =
-        static_cast<std::size_t>(fraction * static_cast<double>(sorted.size()));
-    return sorted[std::min(rank, sorted.size() - 1)];
+    const auto rank =
+        static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(sorted.size()) - 1e-9));
+    return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
 
 void Print(const char* name, const char* condition, DWORD delay, Samples samples) {
@@ -64,9 +66,12 @@ void Print(const char* name, const char* condition, DWORD delay, Samples samples
     std::printf("RESULT %s_%s_%lums_median %.4f ms\nRESULT %s_%s_%lums_p99 %.4f ms\n", condition,
                 name, delay, Percentile(errors, 0.5), condition, name, delay,
                 Percentile(errors, 0.99));
-    std::printf("  %-6s %4lu ms  n=%3zu  median %+7.3f  p99 %+7.3f  max %+7.3f  cpu/pause %.3f\n",
+    const double cpu = samples.cpu / static_cast<double>(errors.size());
+    std::printf("RESULT %s_%s_%lums_cpu %.4f ms\n", condition, name, delay, cpu);
+    std::printf("  %-6s %4lu ms  n=%4zu  median %+7.3f  p99 %+7.3f  max %+7.3f  cpu/pause %.3f "
+                "(%.1f%% of a core)\n",
                 name, delay, errors.size(), Percentile(errors, 0.5), Percentile(errors, 0.99),
-                errors.back(), samples.cpu / static_cast<double>(errors.size()));
+                errors.back(), cpu, 100.0 * cpu / static_cast<double>(delay));
 }
 
 // Threads that keep cores busy for as long as they live.
@@ -112,7 +117,9 @@ int main(int argc, char** argv) {
         std::printf("\n%s\n", condition.name);
         BusyCores busy(condition.busy);
         for (DWORD delay : {1ul, 5ul, 10ul, 50ul, 100ul}) {
-            const std::size_t count = std::clamp<std::size_t>(1000 / delay, 10, 200);
+            // A p99 needs many samples to be more than the one worst: 1,000 of each up to
+            // 10 ms (10 per percent); the long pauses, with few preemptions to catch, 1 s each.
+            const std::size_t count = delay >= 50 ? 1000 / delay : 1000;
             Samples slept, paused;
             for (std::size_t i = 0; i < count; ++i) {
                 Measure(slept, delay, [&] { Sleep(delay); });
