@@ -12,8 +12,10 @@ public:
     virtual ~IForegroundWatch() = default;
 
     // Calls onChange on the calling thread (from its message loop) after each event that may
-    // mean another window is in front. False when nothing could be watched.
-    virtual bool Start(std::function<void()> onChange) = 0;
+    // mean another window is in front. onChange answers whether the program then in front
+    // matters: only such a program is watched for its end (which brings no event of its own),
+    // so nothing is held open for the others. False when nothing could be watched.
+    virtual bool Start(std::function<bool()> onChange) = 0;
     virtual void Stop() = 0;
 
     // The process of the window in front; 0 when no window is in front.

@@ -33,7 +33,7 @@ Win32ForegroundWatch::~Win32ForegroundWatch() {
     Stop();
 }
 
-bool Win32ForegroundWatch::Start(std::function<void()> onChange) {
+bool Win32ForegroundWatch::Start(std::function<bool()> onChange) {
     if (m_foregroundHook || m_objectHook || t_watch)
         return false;
     m_onChange = std::move(onChange);
@@ -106,9 +106,9 @@ void CALLBACK Win32ForegroundWatch::OnWinEvent(HWINEVENTHOOK, DWORD event, HWND 
 void Win32ForegroundWatch::Notify() {
     if (!m_onChange)
         return;
-    m_onChange();
+    const bool matters = m_onChange();
     // After the notice, not before: the switch it may bring is what someone waits for.
-    WatchForEnd(ForegroundProcess());
+    WatchForEnd(matters ? ForegroundProcess() : 0);
 }
 
 std::uint32_t Win32ForegroundWatch::ForegroundProcess() {

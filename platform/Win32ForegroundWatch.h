@@ -3,9 +3,10 @@
 // the watch. Under Wine the foreground event never comes while a focus event does for a focus
 // moving into another process, so both are hooked and each event is judged by what
 // GetForegroundWindow() says then; a top-level window going (its program ending) counts too.
-// Nor does an event come when the program in front ends: the watch waits on that process and
-// tells through the given poster, which runs the notice on the watching thread. Program paths
-// are cached by process id and creation time, so a reused id is read afresh.
+// Nor does an event come when the program in front ends: the watch waits on that process, when
+// the notice said it matters, and tells through the given poster, which runs the notice on the
+// watching thread. Program paths are cached by process id and creation time, so a reused id is read
+// afresh.
 #include "platform/IForegroundWatch.h"
 
 #include <windows.h>
@@ -22,7 +23,7 @@ public:
     Win32ForegroundWatch(const Win32ForegroundWatch&) = delete;
     Win32ForegroundWatch& operator=(const Win32ForegroundWatch&) = delete;
 
-    bool Start(std::function<void()> onChange) override;
+    bool Start(std::function<bool()> onChange) override;
     void Stop() override;
     std::uint32_t ForegroundProcess() override;
     std::wstring ProcessImagePath(std::uint32_t processId) override;
@@ -40,7 +41,7 @@ private:
     static void CALLBACK OnWinEvent(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object,
                                     LONG child, DWORD thread, DWORD time);
 
-    std::function<void()> m_onChange;
+    std::function<bool()> m_onChange;
     HWINEVENTHOOK m_foregroundHook = nullptr;
     HWINEVENTHOOK m_objectHook = nullptr;
     std::map<std::uint32_t, CachedPath> m_paths;

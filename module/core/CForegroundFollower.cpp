@@ -33,7 +33,7 @@ bool CForegroundFollower::Start() {
     m_handChosen = m_currentId;
     m_followed.clear();
     m_applied.clear();
-    return m_watch.Start([this] { Evaluate(); });
+    return m_watch.Start([this] { return Evaluate(); });
 }
 
 void CForegroundFollower::Stop() {
@@ -47,10 +47,10 @@ void CForegroundFollower::OnProfileSelected(const std::wstring& id) {
     m_followed.clear();
 }
 
-void CForegroundFollower::Evaluate() {
+bool CForegroundFollower::Evaluate() {
     const std::uint32_t process = m_watch.ForegroundProcess();
     if (process != 0 && process == m_watch.OwnProcess())
-        return;
+        return false;
     const std::wstring path = process ? m_watch.ProcessImagePath(process) : std::wstring();
     if (!path.empty())
         Remember(path);
@@ -72,15 +72,16 @@ void CForegroundFollower::Evaluate() {
         // Back where the hand put it, or nowhere to go: nothing is followed any more.
         if (!followed && inForce)
             m_followed.clear();
-        return;
+        return followed;
     }
     // The running action finishes under the profile that started it; the idle notice asks
     // again.
     if (m_switcher.ActionsRunning())
-        return;
+        return followed;
     m_followed = followed ? target : std::wstring();
     m_applied = m_followed;
     m_switcher.SwitchToProfile(target);
+    return followed;
 }
 
 bool CForegroundFollower::NamesProgram(const CProfileVireo& profile,

@@ -35,8 +35,9 @@ public:
     // The mouse got the current profile's settings from elsewhere (a Save).
     void OnApplied() { m_applied.clear(); }
 
-    // At each foreground event, and when the actions have become idle.
-    void Evaluate();
+    // At each foreground event, and when the actions have become idle. True when a profile
+    // names the program in front: its end must be noticed, to go back.
+    bool Evaluate();
 
     // True when the file name at the end of this path is one of the profile's programs,
     // compared as the file system compares names.

@@ -14,11 +14,12 @@ constexpr std::uint32_t kOwnProcess = 1;
 
 class FakeWatch : public platform::IForegroundWatch {
 public:
-    std::function<void()> onChange;
+    std::function<bool()> onChange;
     std::uint32_t foreground = 0;
+    bool watchedForEnd = false; // what the last notice answered
     std::map<std::uint32_t, std::wstring> paths;
 
-    bool Start(std::function<void()> callback) override {
+    bool Start(std::function<bool()> callback) override {
         onChange = std::move(callback);
         return true;
     }
@@ -34,7 +35,7 @@ public:
     void Front(std::uint32_t process) {
         foreground = process;
         if (onChange)
-            onChange();
+            watchedForEnd = onChange();
     }
 };
 
@@ -109,20 +110,23 @@ TEST(ForegroundFollower, AProfileNamesAProgramByTheFileNameAtTheEndOfItsPathWhat
 }
 
 TEST_F(Follower, TheProgramInFrontBringsTheFirstProfileNamingItAndAnyOtherBringsTheHandsChoice) {
+    // Only a named program is watched for its end: its going brings the hand's choice back.
     const struct {
         std::uint32_t front;
         const wchar_t* current;
+        bool watchedForEnd;
     } steps[] = {
-        {kGame, L"Shooter"},   // its file name, whatever the case and folder
-        {kOther, L"Office"},   // named by nobody: back to the hand's choice
-        {kEditor, L"Shooter"}, // named twice: the first in list order
-        {kGame, L"Shooter"},   // already current: nothing sent again
-        {kGone, L"Office"},    // a program whose path cannot be read any more
-        {0, L"Office"},        // nothing in front
+        {kGame, L"Shooter", true},   // its file name, whatever the case and folder
+        {kOther, L"Office", false},  // named by nobody: back to the hand's choice
+        {kEditor, L"Shooter", true}, // named twice: the first in list order
+        {kGame, L"Shooter", true},   // already current: nothing sent again
+        {kGone, L"Office", false},   // a program whose path cannot be read any more
+        {0, L"Office", false},       // nothing in front
     };
     for (const auto& step : steps) {
         m_watch.Front(step.front);
         EXPECT_EQ(m_current, step.current) << "process " << step.front;
+        EXPECT_EQ(m_watch.watchedForEnd, step.watchedForEnd) << "process " << step.front;
     }
     EXPECT_THAT(m_switch.switches, ElementsAre(L"Shooter", L"Office", L"Shooter", L"Office"));
 }
@@ -131,6 +135,7 @@ TEST_F(Follower, NothingChangesWhileTheHostsOwnWindowIsInFront) {
     m_watch.Front(kGame);
     m_watch.Front(kOwnProcess);
     EXPECT_EQ(m_current, L"Shooter");
+    EXPECT_FALSE(m_watch.watchedForEnd);
     EXPECT_THAT(m_switch.switches, ElementsAre(L"Shooter"));
 }
 
@@ -138,6 +143,7 @@ TEST_F(Follower, ASwitchWaitsForTheRunningActionAndHappensWhenTheRunnerIsIdle) {
     m_switch.running = true;
     m_watch.Front(kGame);
     EXPECT_EQ(m_current, L"Office");
+    EXPECT_TRUE(m_watch.watchedForEnd) << "ending before the macro does, it must still be seen";
     m_switch.running = false;
     m_follower.Evaluate(); // the runner's idle notice
     EXPECT_EQ(m_current, L"Shooter");
