@@ -31,16 +31,6 @@ void StoreOneKeyMacro(platform::IKeyValueStore& root, const wchar_t* id, const w
     actions.SaveAll(&root);
 }
 
-bool WaitUntil(const std::function<bool()>& done, DWORD boundMs) {
-    for (DWORD waited = 0;; waited += 20) {
-        if (done())
-            return true;
-        if (waited >= boundMs)
-            return false;
-        Sleep(20);
-    }
-}
-
 void ModuleEndToEnd::StartHost(HostProcess& host) {
     ASSERT_TRUE(m_mouse.Open());
     ASSERT_TRUE(m_mouse.Reset());

@@ -8,6 +8,7 @@
 #include "module/device/CDriverVireo.h"
 #include "tests/module/core/ModuleEndToEnd.h"
 #include "tests/platform/KeyboardHookRecorder.h"
+#include "tests/support/ProcessWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -196,7 +197,9 @@ public:
         if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                             nullptr, &startup, &m_info))
             return;
-        WaitUntil([&] { return (m_window = FindWindowOf(m_info.dwProcessId)) != nullptr; });
+        WaitUntil([&] {
+            return (m_window = testing_support::VisibleWindowOf(m_info.dwProcessId)) != nullptr;
+        });
     }
     ~FrontProgram() {
         End();
@@ -217,26 +220,6 @@ public:
     }
 
 private:
-    static HWND FindWindowOf(DWORD process) {
-        struct Search {
-            DWORD process;
-            HWND found;
-        } search = {process, nullptr};
-        EnumWindows(
-            [](HWND window, LPARAM data) -> BOOL {
-                auto* s = reinterpret_cast<Search*>(data);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                if (owner == s->process && IsWindowVisible(window)) {
-                    s->found = window;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        return search.found;
-    }
-
     PROCESS_INFORMATION m_info = {};
     HWND m_window = nullptr;
 };
@@ -348,24 +331,9 @@ TEST_F(FollowingTheForeground, AProfileDeletedWhileItsProgramIsInFrontGivesWayTo
 
 // The exit question of this host process, or null.
 HWND FindQuestion(DWORD processId) {
-    struct Search {
-        DWORD process;
-        HWND found;
-    } search = {processId, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner == s->process && IsWindowVisible(window) && GetDlgItem(window, IDOK) &&
-                GetDlgItem(window, IDCANCEL)) {
-                s->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return testing_support::VisibleWindowOf(processId, [](HWND window) {
+        return GetDlgItem(window, IDOK) && GetDlgItem(window, IDCANCEL);
+    });
 }
 
 struct ExitWay {

@@ -2,21 +2,12 @@
 
 #include "host/CTrayIcon.h"
 #include "module/core/resource.h"
+#include "tests/support/WaitUntil.h"
 #include "tools/simmouse/SimMouseClient.h"
 
 #include <string>
 
 namespace host_driver {
-
-bool WaitUntil(const std::function<bool()>& done, DWORD boundMs) {
-    for (DWORD waited = 0;; waited += 20) {
-        if (done())
-            return true;
-        if (waited >= boundMs)
-            return false;
-        Sleep(20);
-    }
-}
 
 RunningHost::RunningHost() {
     const std::wstring exe = testing_support::ProgramDir() + L"\\Gearhost.exe";
@@ -39,7 +30,7 @@ RunningHost::~RunningHost() {
 bool RunningHost::WaitForWindows() {
     if (!m_started)
         return false;
-    return WaitUntil([&] {
+    return testing_support::WaitUntil([&] {
         m_host = simmouse::FindHostWindow();
         for (HWND child = m_host ? GetWindow(m_host, GW_CHILD) : nullptr; child;
              child = GetWindow(child, GW_HWNDNEXT)) {

@@ -6,12 +6,7 @@
 
 #include <windows.h>
 
-#include <functional>
-
 namespace host_driver {
-
-// Polls a condition another process makes true; false when it never does within the bound.
-bool WaitUntil(const std::function<bool()>& done, DWORD boundMs = 30000);
 
 class RunningHost {
 public:

@@ -5,6 +5,7 @@
 #include "module/actions/BuiltInActions.h"
 #include "module/pages/CPageButtons.h"
 #include "module/pages/resource.h"
+#include "tests/support/MessagePump.h"
 #include "tools/gallery/ImageEncoders.h"
 
 #include <cstdio>
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace {
+
+using testing_support::PumpWaitingMessages;
 
 constexpr UINT kHostTemplate = 660;
 
@@ -28,14 +31,6 @@ MacroStep Key(WORD vk, bool up, std::uint32_t time = 0) {
     step.dwFlags = up ? MacroStep::kKeyUp : 0;
     step.time = time;
     return step;
-}
-
-void Pump() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
 }
 
 bool SavePng(HWND window, const std::wstring& path) {
@@ -118,7 +113,7 @@ int wmain(int argc, wchar_t** argv) {
     host.ShowWindow(SW_SHOW);
     SetForegroundWindow(host.m_hWnd);
     page.RefreshFromProfile();
-    Pump();
+    PumpWaitingMessages();
 
     struct Shot {
         int button;
@@ -130,10 +125,10 @@ int wmain(int argc, wchar_t** argv) {
         const int id = IDC_COMBO_BUTTON1 + shot.button;
         page.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
                          reinterpret_cast<LPARAM>(::GetDlgItem(page.m_hWnd, id)));
-        Pump();
+        PumpWaitingMessages();
         host.RedrawWindow(nullptr, nullptr,
                           RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        Pump();
+        PumpWaitingMessages();
         GdiFlush();
         const bool saved = SavePng(host.m_hWnd, target + L"\\" + shot.file);
         std::printf("%ls %s\n", shot.file, saved ? "saved" : "failed");

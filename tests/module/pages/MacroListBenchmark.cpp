@@ -9,6 +9,7 @@
 #include "skin/CSkinDialog.h"
 #include "tests/skin/SkinTestSupport.h"
 #include "tests/support/BenchmarkTiming.h"
+#include "tests/support/MessagePump.h"
 #include "tools/gallery/ImageEncoders.h"
 
 #include <windows.h>
@@ -22,6 +23,7 @@
 namespace {
 
 using testing_support::Median;
+using testing_support::PumpWaitingMessages;
 
 constexpr UINT kTemplate = 640;
 constexpr int kListId = 6054;
@@ -79,14 +81,6 @@ MacroStep Key(WORD vk, bool up, std::uint32_t time = 0) {
     return step;
 }
 
-void Pump() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
-
 bool SaveScreenshot(HWND window, const std::wstring& path) {
     RECT rect = {};
     GetClientRect(window, &rect);
@@ -121,12 +115,12 @@ int Screenshot(KeypressDialog& dialog, const std::wstring& path) {
     list.GetItemRect(3, &row); // the row under the pointer shows its buttons
     list.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(40, (row.top + row.bottom) / 2));
     for (int i = 0; i < 20; ++i) {
-        Pump();
+        PumpWaitingMessages();
         Sleep(10);
     }
     dialog.RedrawWindow(nullptr, nullptr,
                         RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    Pump();
+    PumpWaitingMessages();
     const bool saved = SaveScreenshot(dialog.m_hWnd, path);
     std::printf("screenshot %s\n", saved ? "saved" : "failed");
     return saved ? 0 : 1;
@@ -242,13 +236,13 @@ void BenchmarkHook(HWND receiver) {
                 SendInput(2, input, sizeof(INPUT));
             }
             samples.push_back((Now() - start) * 1000.0 / 200);
-            Pump();
+            PumpWaitingMessages();
         }
         if (recorder)
             CMacroKeyHook::Stop();
         else
             UnhookWindowsHookEx(emptyHook);
-        Pump();
+        PumpWaitingMessages();
         return Median(samples);
     };
     const double systemOurs = viaSystem(true);
@@ -277,7 +271,7 @@ int wmain(int argc, wchar_t** argv) {
         return 1;
     dialog.MoveWindow(60, 60, 460, 226);
     dialog.ShowWindow(SW_SHOW);
-    Pump();
+    PumpWaitingMessages();
     if (argc == 3 && wcscmp(argv[1], L"--screenshot") == 0) {
         wchar_t full[MAX_PATH];
         const std::wstring target = std::wstring(started) + L"\\" + argv[2];
