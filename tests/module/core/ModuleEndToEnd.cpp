@@ -3,9 +3,9 @@
 #include "host/resource.h"
 #include "module/actions/BuiltInActions.h"
 #include "module/actions/CCustomActionList.h"
-#include "module/core/resource.h"
 #include "module/device/CDriverVireo.h"
 #include "module/pages/InfoPagesResource.h"
+#include "tests/module/core/ModuleWindowSearch.h"
 
 #include <commctrl.h>
 
@@ -45,19 +45,11 @@ void ModuleEndToEnd::StartHost(HostProcess& host) {
 }
 
 HWND ModuleEndToEnd::FindModuleWindow() const {
-    for (HWND child = GetWindow(m_host, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (GetDlgItem(child, IDC_BTN_SAVE) && GetDlgItem(child, IDC_RADIO_PAGE1))
-            return child;
-    }
-    return nullptr;
+    return ::FindModuleWindow(m_host);
 }
 
 HWND ModuleEndToEnd::Page(int childId) const {
-    for (HWND page = GetWindow(m_module, GW_CHILD); page; page = GetWindow(page, GW_HWNDNEXT)) {
-        if (GetDlgItem(page, childId))
-            return page;
-    }
-    return nullptr;
+    return FindModulePage(m_module, childId);
 }
 
 int ModuleEndToEnd::CpiSlider() const {
