@@ -5,8 +5,8 @@
 #include "module/actions/BuiltInActions.h"
 #include "module/pages/CPageButtons.h"
 #include "module/pages/resource.h"
+#include "tests/support/ClientAreaPicture.h"
 #include "tests/support/MessagePump.h"
-#include "tools/gallery/ImageEncoders.h"
 
 #include <cstdio>
 #include <string>
@@ -15,6 +15,7 @@
 namespace {
 
 using testing_support::PumpWaitingMessages;
+using testing_support::SaveClientAreaPng;
 
 constexpr UINT kHostTemplate = 660;
 
@@ -31,28 +32,6 @@ MacroStep Key(WORD vk, bool up, std::uint32_t time = 0) {
     step.dwFlags = up ? MacroStep::kKeyUp : 0;
     step.time = time;
     return step;
-}
-
-bool SavePng(HWND window, const std::wstring& path) {
-    RECT rect = {};
-    GetClientRect(window, &rect);
-    HDC windowDc = GetDC(window);
-    HDC memoryDc = CreateCompatibleDC(windowDc);
-    HBITMAP bitmap = CreateCompatibleBitmap(windowDc, rect.right, rect.bottom);
-    HGDIOBJ old = SelectObject(memoryDc, bitmap);
-    BitBlt(memoryDc, 0, 0, rect.right, rect.bottom, windowDc, 0, 0, SRCCOPY);
-    SelectObject(memoryDc, old);
-    bool saved = false;
-    {
-        Gdiplus::Bitmap picture(bitmap, nullptr);
-        CLSID png = {};
-        saved = gallery::FindEncoder(L"image/png", &png) &&
-                picture.Save(path.c_str(), &png, nullptr) == Gdiplus::Ok;
-    }
-    DeleteObject(bitmap);
-    DeleteDC(memoryDc);
-    ReleaseDC(window, windowDc);
-    return saved;
 }
 
 } // namespace
@@ -130,7 +109,7 @@ int wmain(int argc, wchar_t** argv) {
                           RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         PumpWaitingMessages();
         GdiFlush();
-        const bool saved = SavePng(host.m_hWnd, target + L"\\" + shot.file);
+        const bool saved = SaveClientAreaPng(host.m_hWnd, target + L"\\" + shot.file);
         std::printf("%ls %s\n", shot.file, saved ? "saved" : "failed");
         failed += saved ? 0 : 1;
     }

@@ -9,8 +9,8 @@
 #include "skin/CSkinDialog.h"
 #include "tests/skin/SkinTestSupport.h"
 #include "tests/support/BenchmarkTiming.h"
+#include "tests/support/ClientAreaPicture.h"
 #include "tests/support/MessagePump.h"
-#include "tools/gallery/ImageEncoders.h"
 
 #include <windows.h>
 
@@ -24,6 +24,7 @@ namespace {
 
 using testing_support::Median;
 using testing_support::PumpWaitingMessages;
+using testing_support::SaveClientAreaPng;
 
 constexpr UINT kTemplate = 640;
 constexpr int kListId = 6054;
@@ -81,28 +82,6 @@ MacroStep Key(WORD vk, bool up, std::uint32_t time = 0) {
     return step;
 }
 
-bool SaveScreenshot(HWND window, const std::wstring& path) {
-    RECT rect = {};
-    GetClientRect(window, &rect);
-    HDC windowDc = GetDC(window);
-    HDC memoryDc = CreateCompatibleDC(windowDc);
-    HBITMAP bitmap = CreateCompatibleBitmap(windowDc, rect.right, rect.bottom);
-    HGDIOBJ old = SelectObject(memoryDc, bitmap);
-    BitBlt(memoryDc, 0, 0, rect.right, rect.bottom, windowDc, 0, 0, SRCCOPY);
-    SelectObject(memoryDc, old);
-    bool saved = false;
-    {
-        Gdiplus::Bitmap picture(bitmap, nullptr);
-        CLSID png = {};
-        saved = gallery::FindEncoder(L"image/png", &png) &&
-                picture.Save(path.c_str(), &png, nullptr) == Gdiplus::Ok;
-    }
-    DeleteObject(bitmap);
-    DeleteDC(memoryDc);
-    ReleaseDC(window, windowDc);
-    return saved;
-}
-
 int Screenshot(KeypressDialog& dialog, const std::wstring& path) {
     CSkinMacroListBox& list = dialog.m_list;
     list.LoadSteps({Key(VK_SHIFT, false), Key('A', false, 120), Key('A', true, 35),
@@ -121,7 +100,7 @@ int Screenshot(KeypressDialog& dialog, const std::wstring& path) {
     dialog.RedrawWindow(nullptr, nullptr,
                         RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     PumpWaitingMessages();
-    const bool saved = SaveScreenshot(dialog.m_hWnd, path);
+    const bool saved = SaveClientAreaPng(dialog.m_hWnd, path);
     std::printf("screenshot %s\n", saved ? "saved" : "failed");
     return saved ? 0 : 1;
 }
