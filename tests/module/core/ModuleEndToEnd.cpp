@@ -93,18 +93,19 @@ int ModuleEndToEnd::Reports(std::uint8_t command) {
     return count;
 }
 
-HWND ModuleEndToEnd::HostList(int id) const {
+HWND ModuleEndToEnd::HostControl(int id, const wchar_t* className) const {
     struct Search {
         int id;
+        const wchar_t* className;
         HWND found;
-    } search = {id, nullptr};
+    } search = {id, className, nullptr};
     EnumChildWindows(
         m_host,
         [](HWND child, LPARAM data) -> BOOL {
             auto* s = reinterpret_cast<Search*>(data);
             wchar_t name[32] = {};
             GetClassNameW(child, name, 32);
-            if (GetDlgCtrlID(child) == s->id && _wcsicmp(name, L"ListBox") == 0) {
+            if (GetDlgCtrlID(child) == s->id && _wcsicmp(name, s->className) == 0) {
                 s->found = child;
                 return FALSE;
             }

@@ -48,8 +48,10 @@ protected:
     std::vector<SimMouseLogEntry> Log();
     // Counts of what the module sent: reports starting with `command`.
     int Reports(std::uint8_t command);
-    // The host's lists sit inside their scroll frames.
-    HWND HostList(int id) const;
+    // A control of the host window with this id and window class, wherever it sits (the lists
+    // inside their scroll frames).
+    HWND HostControl(int id, const wchar_t* className) const;
+    HWND HostList(int id) const { return HostControl(id, L"ListBox"); }
     int HostProfileCount() const;
     struct Stored {
         CProfileList profiles;
