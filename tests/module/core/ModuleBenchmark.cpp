@@ -14,6 +14,7 @@
 #include "module/actions/CCustomActionList.h"
 #include "module/core/resource.h"
 #include "module/profiles/ProfileStore.h"
+#include "tests/module/core/ModuleWindowSearch.h"
 #include "tests/module/core/RunningHost.h"
 #include "tests/platform/CurrentUserKeyGuard.h"
 #include "tests/support/BenchmarkTiming.h"
@@ -142,14 +143,6 @@ public:
     bool Add(const NOTIFYICONDATAW&) override { return true; }
     bool Delete(const NOTIFYICONDATAW&) override { return true; }
 };
-
-HWND FindModuleWindow(HWND host) {
-    for (HWND child = GetWindow(host, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (GetDlgItem(child, IDC_BTN_SAVE) && GetDlgItem(child, IDC_RADIO_PAGE1))
-            return child;
-    }
-    return nullptr;
-}
 
 void Click(HWND module, int id) {
     SendMessageW(GetDlgItem(module, id), BM_CLICK, 0, 0);
