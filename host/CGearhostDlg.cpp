@@ -1,6 +1,7 @@
 #include "host/CGearhostDlg.h"
 
 #include "framework/CMenu.h"
+#include "framework/ControlPlacement.h"
 #include "framework/DeviceContext.h"
 #include "framework/Module.h"
 #include "host/CDlgQuestion.h"
@@ -16,27 +17,17 @@ namespace {
 constexpr POINT kModuleWindowOrigin = {187, 48};
 constexpr int kNameChars = 260;
 
-struct Placement {
-    int id;
-    RECT rect;
-};
-constexpr RECT Rect(int x, int y, int width, int height) {
-    return RECT{x, y, x + width, y + height};
-}
 // The containers come first: they are placed before they are skinned (and framed).
-const Placement kContainers[] = {
-    {IDC_COMBO_LANGUAGE, Rect(957, 42, 90, 80)},
-    {IDC_LIST_DEVICE, Rect(21, 88, 147, 174)},
-    {IDC_LIST_PROFILE, Rect(21, 302, 147, 295)},
+const fw::ControlPlacement kContainers[] = {
+    {IDC_COMBO_LANGUAGE, 957, 42, 90, 80},
+    {IDC_LIST_DEVICE, 21, 88, 147, 174},
+    {IDC_LIST_PROFILE, 21, 302, 147, 295},
 };
-const Placement kControls[] = {
-    {IDC_STATIC_DEVICES, Rect(20, 62, 72, 18)},
-    {IDC_STATIC_PROFILES, Rect(20, 278, 72, 18)},
-    {IDC_BTN_NEW_PROFILE, Rect(14, 606, 81, 33)},
-    {IDC_BTN_DELETE_PROFILE, Rect(98, 606, 81, 33)},
-    {IDC_STATIC_NO_DEVICE, Rect(218, 310, 684, 50)},
-    {IDC_BTN_MINIMIZE, Rect(989, 7, 24, 21)},
-    {IDC_BTN_HIDE, Rect(1019, 7, 24, 21)},
+const fw::ControlPlacement kControls[] = {
+    {IDC_STATIC_DEVICES, 20, 62, 72, 18},      {IDC_STATIC_PROFILES, 20, 278, 72, 18},
+    {IDC_BTN_NEW_PROFILE, 14, 606, 81, 33},    {IDC_BTN_DELETE_PROFILE, 98, 606, 81, 33},
+    {IDC_STATIC_NO_DEVICE, 218, 310, 684, 50}, {IDC_BTN_MINIMIZE, 989, 7, 24, 21},
+    {IDC_BTN_HIDE, 1019, 7, 24, 21},
 };
 
 // Window commands carry 16 bits of the menu item's id.
@@ -117,16 +108,8 @@ BOOL CGearhostDlg::OnInitDialog() {
 }
 
 void CGearhostDlg::PlaceControls() {
-    for (const Placement& placement : kControls) {
-        const RECT& r = placement.rect;
-        ::MoveWindow(::GetDlgItem(m_hWnd, placement.id), r.left, r.top, r.right - r.left,
-                     r.bottom - r.top, FALSE);
-    }
-    for (const Placement& placement : kContainers) {
-        const RECT& r = placement.rect;
-        ::MoveWindow(::GetDlgItem(m_hWnd, placement.id), r.left, r.top, r.right - r.left,
-                     r.bottom - r.top, FALSE);
-    }
+    fw::PlaceControls(m_hWnd, kControls, FALSE);
+    fw::PlaceControls(m_hWnd, kContainers, FALSE);
     m_cbLanguage.SubclassDlgItem(IDC_COMBO_LANGUAGE, this);
     m_listDevice.SubclassDlgItem(IDC_LIST_DEVICE, this);
     m_listProfile.SubclassDlgItem(IDC_LIST_PROFILE, this);

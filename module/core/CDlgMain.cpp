@@ -1,5 +1,6 @@
 #include "module/core/CDlgMain.h"
 
+#include "framework/ControlPlacement.h"
 #include "framework/CUiTaskQueue.h"
 #include "module/actions/BuiltInActions.h"
 #include "module/actions/CActionRunner.h"
@@ -36,28 +37,15 @@ ModuleModel ModelOf(CvireoApp& app) {
     return ModuleModel{app.m_profiles, app.m_currentProfileId, app.m_actions, app.Ticks()};
 }
 
-constexpr RECT Rect(int x, int y, int width, int height) {
-    return RECT{x, y, x + width, y + height};
-}
-
 const int kTabIds[CDlgMain::kPageCount] = {IDC_RADIO_PAGE1, IDC_RADIO_PAGE2, IDC_RADIO_PAGE3};
 
-struct Placement {
-    int id;
-    RECT rect;
-};
-const Placement kControls[] = {
-    {IDC_RADIO_PAGE1, Rect(8, 10, 117, 24)},
-    {IDC_RADIO_PAGE2, Rect(179, 10, 101, 24)},
-    {IDC_RADIO_PAGE3, Rect(332, 10, 93, 24)},
-    {IDC_BTN_SAVE, Rect(212, 556, 123, 37)},
-    {IDC_BTN_RESTORE, Rect(45, 556, 123, 37)},
-    {IDC_BTN_EXPORT, Rect(379, 556, 123, 37)},
-    {IDC_BTN_IMPORT, Rect(546, 556, 123, 37)},
-    {IDC_STATIC_EXCHANGE, Rect(684, 552, 172, 52)},
-    {IDC_STATIC_LAUNCH_LIST, Rect(60, 70, 740, 210)},
-    {IDC_BTN_IMPORT_CONFIRM, Rect(60, 290, 123, 37)},
-    {IDC_BTN_IMPORT_CANCEL, Rect(227, 290, 123, 37)},
+const fw::ControlPlacement kControls[] = {
+    {IDC_RADIO_PAGE1, 8, 10, 117, 24},          {IDC_RADIO_PAGE2, 179, 10, 101, 24},
+    {IDC_RADIO_PAGE3, 332, 10, 93, 24},         {IDC_BTN_SAVE, 212, 556, 123, 37},
+    {IDC_BTN_RESTORE, 45, 556, 123, 37},        {IDC_BTN_EXPORT, 379, 556, 123, 37},
+    {IDC_BTN_IMPORT, 546, 556, 123, 37},        {IDC_STATIC_EXCHANGE, 684, 552, 172, 52},
+    {IDC_STATIC_LAUNCH_LIST, 60, 70, 740, 210}, {IDC_BTN_IMPORT_CONFIRM, 60, 290, 123, 37},
+    {IDC_BTN_IMPORT_CANCEL, 227, 290, 123, 37},
 };
 
 const pages::Caption kCaptions[] = {
@@ -136,11 +124,7 @@ BOOL CDlgMain::OnInitDialog() {
 }
 
 void CDlgMain::PlaceControls() {
-    for (const Placement& placement : kControls) {
-        const RECT& r = placement.rect;
-        ::MoveWindow(::GetDlgItem(m_hWnd, placement.id), r.left, r.top, r.right - r.left,
-                     r.bottom - r.top, FALSE);
-    }
+    fw::PlaceControls(m_hWnd, kControls, FALSE);
 }
 
 void CDlgMain::CreatePages() {

@@ -1,5 +1,6 @@
 #include "module/pages/CPageButtons.h"
 
+#include "framework/ControlPlacement.h"
 #include "module/actions/BuiltInActions.h"
 #include "module/pages/CaptionTable.h"
 #include "module/pages/resource.h"
@@ -11,31 +12,23 @@
 
 namespace {
 
-constexpr RECT Rect(int x, int y, int width, int height) {
-    return RECT{x, y, x + width, y + height};
-}
-
 const int kCheckTop[CPageButtons::kButtons] = {10, 46, 83, 122, 159};
 const int kComboTop[CPageButtons::kButtons] = {8, 44, 81, 120, 156};
 const POINT kHotSpot[CPageButtons::kButtons] = {
     {621, 70}, {663, 70}, {710, 70}, {605, 150}, {732, 151}};
 
-struct Placement {
-    int id;
-    RECT rect;
-};
-const Placement kPlacements[] = {
-    {IDC_CHECK_LEFT_HANDED, Rect(359, 11, 153, 24)},
-    {IDC_STATIC_ACTION_PARAM, Rect(0, 208, 85, 40)},
-    {IDC_BTN_NEW_ACTION, Rect(86, 210, 78, 34)},
-    {IDC_BTN_DELETE_ACTION, Rect(179, 210, 78, 34)},
-    {IDC_STATIC_ACTION_NAME, Rect(0, 258, 84, 20)},
-    {IDC_EDIT_ACTION_NAME, Rect(92, 254, 127, 24)},
-    {IDC_STATIC_ACTION_TIP, Rect(245, 258, 53, 20)},
-    {IDC_EDIT_ACTION_TIP, Rect(309, 254, 127, 24)},
-    {IDC_STATIC_ACTION_TYPE, Rect(0, 293, 84, 20)},
+const fw::ControlPlacement kPlacements[] = {
+    {IDC_CHECK_LEFT_HANDED, 359, 11, 153, 24},
+    {IDC_STATIC_ACTION_PARAM, 0, 208, 85, 40},
+    {IDC_BTN_NEW_ACTION, 86, 210, 78, 34},
+    {IDC_BTN_DELETE_ACTION, 179, 210, 78, 34},
+    {IDC_STATIC_ACTION_NAME, 0, 258, 84, 20},
+    {IDC_EDIT_ACTION_NAME, 92, 254, 127, 24},
+    {IDC_STATIC_ACTION_TIP, 245, 258, 53, 20},
+    {IDC_EDIT_ACTION_TIP, 309, 254, 127, 24},
+    {IDC_STATIC_ACTION_TYPE, 0, 293, 84, 20},
     // 20 pixels wider than the other fields' rhythm: "Launch Application" fits whole.
-    {IDC_COMBO_ACTION_TYPE, Rect(86, 288, 149, 80)},
+    {IDC_COMBO_ACTION_TYPE, 86, 288, 149, 80},
 };
 
 const pages::Caption kCaptions[] = {
@@ -117,11 +110,7 @@ BOOL CPageButtons::OnInitDialog() {
         // The third button's drop button is one pixel narrower in the picture.
         SetUpCombo(m_comboAction[i], i == 2 ? 24 : 25);
     }
-    for (const Placement& placement : kPlacements) {
-        const RECT& r = placement.rect;
-        ::MoveWindow(::GetDlgItem(m_hWnd, placement.id), r.left, r.top, r.right - r.left,
-                     r.bottom - r.top, FALSE);
-    }
+    fw::PlaceControls(m_hWnd, kPlacements, FALSE);
     m_checkLeftHanded.m_nTextIndent = 23;
     SetUpCombo(m_comboActionType, 25);
     m_staticActionSettings.SetFontSize(16.0f);

@@ -1,6 +1,7 @@
 #include "module/pages/CPageSettings.h"
 
 #include "framework/CMenu.h"
+#include "framework/ControlPlacement.h"
 #include "module/pages/CaptionTable.h"
 #include "module/profiles/StoreLayout.h"
 
@@ -36,6 +37,20 @@ std::wstring Trimmed(const std::wstring& text) {
 constexpr RECT kCpiChannel = {30, 87, 406, 107};
 constexpr RECT kReportRateChannel = {30, 234, 406, 254};
 
+// The program list sits below the sliders' labels, in room the page had to spare.
+const fw::ControlPlacement kPlacements[] = {
+    {IDC_STATIC_CPI1, 23, 41, 212, 18},
+    {IDC_SLIDER_CPI, 25, 85, 386, 24},
+    {IDC_STATIC_REPORT_RATE, 23, 189, 149, 18},
+    {IDC_SLIDER_REPORT_RATE, 25, 232, 386, 24},
+    {IDC_STATIC_PROGRAMS, 23, 300, 400, 18},
+    {IDC_LIST_PROGRAMS, 30, 330, 300, 150},
+    {IDC_EDIT_PROGRAM, 350, 330, 160, 27},
+    {IDC_BTN_ADD_PROGRAM, 350, 367, 160, 34},
+    {IDC_BTN_ADD_FRONT_PROGRAM, 350, 409, 160, 34},
+    {IDC_BTN_REMOVE_PROGRAM, 350, 451, 160, 34},
+};
+
 } // namespace
 
 CPageSettings::CPageSettings() : CSkinDialog(IDD) {
@@ -63,24 +78,14 @@ void CPageSettings::DoDataExchange(CDataExchange* dx) {
 
 BOOL CPageSettings::OnInitDialog() {
     CSkinDialog::OnInitDialog();
-    m_stCpi.MoveWindow(23, 41, 212, 18);
-    m_sliderCpi.MoveWindow(25, 85, 386, 24);
-    m_stReportRate.MoveWindow(23, 189, 149, 18);
-    m_sliderReportRate.MoveWindow(25, 232, 386, 24);
+    fw::PlaceControls(m_hWnd, kPlacements, TRUE);
     m_sliderCpi.LoadThumbImage();
     m_sliderCpi.SetChannelRect(kCpiChannel);
     m_sliderReportRate.LoadThumbImage();
     m_sliderReportRate.SetChannelRect(kReportRateChannel);
 
-    // Below the sliders' labels, in room the page had to spare.
-    m_stPrograms.MoveWindow(23, 300, 400, 18);
-    m_listPrograms.MoveWindow(30, 330, 300, 150);
     m_listPrograms.LoadItemImage();
-    m_editProgram.MoveWindow(350, 330, 160, 27);
     m_editProgram.SetLimitText(static_cast<UINT>(kMaxStoredTextLength));
-    m_btnAddProgram.MoveWindow(350, 367, 160, 34);
-    m_btnAddFront.MoveWindow(350, 409, 160, 34);
-    m_btnRemoveProgram.MoveWindow(350, 451, 160, 34);
     for (CSkinButton* button : {&m_btnAddProgram, &m_btnAddFront, &m_btnRemoveProgram}) {
         button->SetTextFormat(DT_CENTER | DT_VCENTER);
         button->SetImageIndex(Hover, 1);

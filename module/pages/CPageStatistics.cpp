@@ -1,5 +1,6 @@
 #include "module/pages/CPageStatistics.h"
 
+#include "framework/ControlPlacement.h"
 #include "module/pages/CaptionTable.h"
 
 #include <algorithm>
@@ -32,13 +33,15 @@ const Row kRowsShown[CPageStatistics::kRows] = {
     {4, L"ACTION_ITEM_BUTTON5", L"Forward Button"},
 };
 
-constexpr RECT Rect(int x, int y, int width, int height) {
-    return RECT{x, y, x + width, y + height};
-}
 constexpr int kRowCaptionTop[CPageStatistics::kRows] = {17, 55, 92, 129, 168};
 constexpr int kRowIndicatorTop[CPageStatistics::kRows] = {9, 47, 84, 122, 161};
 constexpr POINT kHotSpot[CPageStatistics::kRows] = {
     {624, 73}, {668, 73}, {711, 73}, {605, 150}, {729, 151}};
+const fw::ControlPlacement kPlacements[] = {
+    {IDC_KEY_PRESS_STC, 24, 267, 77, 18},    {IDC_COLOR_SCALE, 63, 288, 413, 33},
+    {IDC_STATIC_MIN_COUNT, 11, 292, 50, 20}, {IDC_STATIC_MAX_COUNT, 479, 292, 78, 20},
+    {IDC_TIMER, 285, 336, 182, 60},          {IDC_BTN_START_STOP, 134, 349, 120, 37},
+};
 
 } // namespace
 
@@ -71,17 +74,12 @@ void CPageStatistics::DoDataExchange(CDataExchange* dx) {
 BOOL CPageStatistics::OnInitDialog() {
     CSkinDialog::OnInitDialog();
     for (int r = 0; r < kRows; ++r) {
-        m_stButton[r].MoveWindow(Rect(11, kRowCaptionTop[r], 78, 18));
-        m_indicator[r].MoveWindow(Rect(92, kRowIndicatorTop[r], 168, 33));
-        m_chkHotSpot[r].MoveWindow(Rect(kHotSpot[r].x, kHotSpot[r].y, 32, 34));
+        m_stButton[r].MoveWindow(11, kRowCaptionTop[r], 78, 18);
+        m_indicator[r].MoveWindow(92, kRowIndicatorTop[r], 168, 33);
+        m_chkHotSpot[r].MoveWindow(kHotSpot[r].x, kHotSpot[r].y, 32, 34);
         m_stButton[r].SetTextFormat(DT_RIGHT);
     }
-    m_stKeyPress.MoveWindow(Rect(24, 267, 77, 18));
-    m_scale.MoveWindow(Rect(63, 288, 413, 33));
-    m_stMin.MoveWindow(Rect(11, 292, 50, 20));
-    m_stMax.MoveWindow(Rect(479, 292, 78, 20));
-    m_timer.MoveWindow(Rect(285, 336, 182, 60));
-    m_btnStartStop.MoveWindow(Rect(134, 349, 120, 37));
+    fw::PlaceControls(m_hWnd, kPlacements, TRUE);
 
     m_btnStartStop.SetTextFormat(DT_CENTER | DT_VCENTER);
     m_btnStartStop.SetFontSize(16);

@@ -2,6 +2,7 @@
 #include "module/core/IGamingModule.h"
 #include "tests/host/CallRecorder.h"
 #include "tests/host/HostWindowFixture.h"
+#include "tests/support/ClientAreaPicture.h"
 
 namespace {
 
@@ -289,8 +290,8 @@ TEST_F(HostWindow, LeavesAPictureOfTheOpenWindow) {
     RedrawWindow(Dialog(), nullptr, nullptr,
                  RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Pump();
-    EXPECT_TRUE(host_test::SaveWindowPicture(Dialog(), testing_support::ProgramDir() +
-                                                           L"\\..\\host-window.png"));
+    EXPECT_TRUE(testing_support::SaveClientAreaPng(Dialog(), testing_support::ProgramDir() +
+                                                                 L"\\..\\host-window.png"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "module/core/resource.h"
 #include "module/pages/resource.h"
 #include "tests/host/HostWindowFixture.h"
+#include "tests/support/ClientAreaPicture.h"
 #include "tests/language/TextFit.h"
 
 namespace {
@@ -127,9 +128,9 @@ TEST_F(HostLanguage, EveryTextFitsItsControlInEveryLanguage) {
         RedrawWindow(question.m_hWnd, nullptr, nullptr,
                      RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         Pump();
-        host_test::SaveWindowPicture(question.m_hWnd, testing_support::ProgramDir() +
-                                                          L"\\..\\language-" + languages[i] +
-                                                          L"-question.png");
+        testing_support::SaveClientAreaPng(question.m_hWnd, testing_support::ProgramDir() +
+                                                                L"\\..\\language-" + languages[i] +
+                                                                L"-question.png");
         question.DestroyWindow();
         for (const Misfit& misfit : misfits)
             ADD_FAILURE() << misfit;
@@ -141,7 +142,7 @@ TEST_F(HostLanguage, EveryTextFitsItsControlInEveryLanguage) {
             RedrawWindow(Dialog(), nullptr, nullptr,
                          RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
             Pump();
-            host_test::SaveWindowPicture(
+            testing_support::SaveClientAreaPng(
                 Dialog(), testing_support::ProgramDir() + L"\\..\\language-" + languages[i] + L"-" +
                               std::to_wstring(tab - IDC_RADIO_PAGE1 + 1) + L".png");
         }

@@ -7,6 +7,7 @@
 #include "module/profiles/ProfileStore.h"
 #include "tests/platform/CurrentUserKeyGuard.h"
 #include "tests/support/BenchmarkTiming.h"
+#include "tests/support/ProcessWindow.h"
 #include "tests/support/TempDir.h"
 #include "tools/simmouse/SimMouseClient.h"
 
@@ -55,26 +56,6 @@ bool WaitFor(const std::function<bool()>& done) {
     return true;
 }
 
-HWND WindowOf(DWORD process) {
-    struct Search {
-        DWORD process;
-        HWND found;
-    } search = {process, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner == s->process && IsWindowVisible(window)) {
-                s->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 struct Started {
     PROCESS_INFORMATION info = {};
     HWND window = nullptr;
@@ -86,7 +67,10 @@ Started Start(const std::wstring& exe, const std::wstring& folder) {
     STARTUPINFOW startup = {sizeof(startup)};
     if (CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                        folder.c_str(), &startup, &started.info))
-        WaitFor([&] { return (started.window = WindowOf(started.info.dwProcessId)) != nullptr; });
+        WaitFor([&] {
+            return (started.window = testing_support::VisibleWindowOf(started.info.dwProcessId)) !=
+                   nullptr;
+        });
     return started;
 }
 

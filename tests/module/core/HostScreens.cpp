@@ -13,6 +13,7 @@
 #include "module/profiles/ProfileStore.h"
 #include "tests/module/core/RunningHost.h"
 #include "tests/platform/CurrentUserKeyGuard.h"
+#include "tests/support/WaitUntil.h"
 #include "tools/gallery/ImageEncoders.h"
 #include "tools/simmouse/SimMouseClient.h"
 
@@ -22,7 +23,7 @@
 
 namespace {
 
-using host_driver::WaitUntil;
+using testing_support::WaitUntil;
 
 const wchar_t kStorePath[] = L"SOFTWARE\\Ardent,Inc.\\vireo";
 

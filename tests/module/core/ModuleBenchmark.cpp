@@ -14,9 +14,11 @@
 #include "module/actions/CCustomActionList.h"
 #include "module/core/resource.h"
 #include "module/profiles/ProfileStore.h"
+#include "tests/module/core/ModuleWindowSearch.h"
 #include "tests/module/core/RunningHost.h"
 #include "tests/platform/CurrentUserKeyGuard.h"
 #include "tests/support/BenchmarkTiming.h"
+#include "tests/support/MessagePump.h"
 
 #include <commctrl.h>
 #include <gdiplus.h>
@@ -33,6 +35,7 @@ namespace {
 
 using testing_support::Median;
 using testing_support::Milliseconds;
+using testing_support::PumpWaitingMessages;
 
 const wchar_t kStorePath[] = L"SOFTWARE\\Ardent,Inc.\\vireo";
 const wchar_t kMousePath[] = L"\\\\?\\hid#vid_0c45&pid_7303&mi_00#7&1a2b3c4d&0&0000#"
@@ -41,14 +44,6 @@ constexpr int kActions = 1000;
 constexpr int kSteps = 50;
 const int kTabs[] = {IDC_RADIO_PAGE1, IDC_RADIO_PAGE2, IDC_RADIO_PAGE3};
 const wchar_t* const kTabNames[] = {L"buttons", L"settings", L"statistics"};
-
-void Pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
 
 double TimeRepaints(HWND window, int count) {
     return Milliseconds([&] {
@@ -149,17 +144,9 @@ public:
     bool Delete(const NOTIFYICONDATAW&) override { return true; }
 };
 
-HWND FindModuleWindow(HWND host) {
-    for (HWND child = GetWindow(host, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (GetDlgItem(child, IDC_BTN_SAVE) && GetDlgItem(child, IDC_RADIO_PAGE1))
-            return child;
-    }
-    return nullptr;
-}
-
 void Click(HWND module, int id) {
     SendMessageW(GetDlgItem(module, id), BM_CLICK, 0, 0);
-    Pump();
+    PumpWaitingMessages();
 }
 
 struct Repaint {
@@ -222,7 +209,7 @@ void MeasureInHost(int repaints, int rounds, Repaint (&repaint)[3], SaveRestore&
         dialog.OnDeviceArrival(kMousePath);
         const HWND host = dialog.GetSafeHwnd();
         SendMessageW(host, WM_TRAYNOTIFY, CTrayIcon::kIconId, WM_LBUTTONDBLCLK);
-        Pump();
+        PumpWaitingMessages();
         const HWND module = FindModuleWindow(host);
         for (int tab = 0; repaints > 0 && tab < 3; ++tab) {
             Click(module, kTabs[tab]);
@@ -232,11 +219,11 @@ void MeasureInHost(int repaints, int rounds, Repaint (&repaint)[3], SaveRestore&
             std::vector<double> skinned, system;
             for (int block = 0; block < kBlocks; ++block) {
                 ShowWindow(mirror.get(), SW_HIDE);
-                Pump();
+                PumpWaitingMessages();
                 TimeRepaints(host, 2); // warm
                 skinned.push_back(TimeRepaints(host, std::max(1, repaints / kBlocks)));
                 ShowWindow(mirror.get(), SW_SHOWNA);
-                Pump();
+                PumpWaitingMessages();
                 TimeRepaints(mirror.get(), 2);
                 system.push_back(TimeRepaints(mirror.get(), std::max(1, repaints / kBlocks)));
             }
@@ -259,7 +246,7 @@ void MeasureInHost(int repaints, int rounds, Repaint (&repaint)[3], SaveRestore&
         store.storeSave = Median(storeSaves);
         store.storeLoad = Median(storeLoads);
         dialog.DestroyWindow();
-        Pump();
+        PumpWaitingMessages();
     }
     app.FreeModules();
 }

@@ -3,9 +3,9 @@
 #include "host/resource.h"
 #include "module/actions/BuiltInActions.h"
 #include "module/actions/CCustomActionList.h"
-#include "module/core/resource.h"
 #include "module/device/CDriverVireo.h"
 #include "module/pages/InfoPagesResource.h"
+#include "tests/module/core/ModuleWindowSearch.h"
 
 #include <commctrl.h>
 
@@ -31,16 +31,6 @@ void StoreOneKeyMacro(platform::IKeyValueStore& root, const wchar_t* id, const w
     actions.SaveAll(&root);
 }
 
-bool WaitUntil(const std::function<bool()>& done, DWORD boundMs) {
-    for (DWORD waited = 0;; waited += 20) {
-        if (done())
-            return true;
-        if (waited >= boundMs)
-            return false;
-        Sleep(20);
-    }
-}
-
 void ModuleEndToEnd::StartHost(HostProcess& host) {
     ASSERT_TRUE(m_mouse.Open());
     ASSERT_TRUE(m_mouse.Reset());
@@ -55,19 +45,11 @@ void ModuleEndToEnd::StartHost(HostProcess& host) {
 }
 
 HWND ModuleEndToEnd::FindModuleWindow() const {
-    for (HWND child = GetWindow(m_host, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        if (GetDlgItem(child, IDC_BTN_SAVE) && GetDlgItem(child, IDC_RADIO_PAGE1))
-            return child;
-    }
-    return nullptr;
+    return ::FindModuleWindow(m_host);
 }
 
 HWND ModuleEndToEnd::Page(int childId) const {
-    for (HWND page = GetWindow(m_module, GW_CHILD); page; page = GetWindow(page, GW_HWNDNEXT)) {
-        if (GetDlgItem(page, childId))
-            return page;
-    }
-    return nullptr;
+    return FindModulePage(m_module, childId);
 }
 
 int ModuleEndToEnd::CpiSlider() const {
@@ -111,18 +93,19 @@ int ModuleEndToEnd::Reports(std::uint8_t command) {
     return count;
 }
 
-HWND ModuleEndToEnd::HostList(int id) const {
+HWND ModuleEndToEnd::HostControl(int id, const wchar_t* className) const {
     struct Search {
         int id;
+        const wchar_t* className;
         HWND found;
-    } search = {id, nullptr};
+    } search = {id, className, nullptr};
     EnumChildWindows(
         m_host,
         [](HWND child, LPARAM data) -> BOOL {
             auto* s = reinterpret_cast<Search*>(data);
             wchar_t name[32] = {};
             GetClassNameW(child, name, 32);
-            if (GetDlgCtrlID(child) == s->id && _wcsicmp(name, L"ListBox") == 0) {
+            if (GetDlgCtrlID(child) == s->id && _wcsicmp(name, s->className) == 0) {
                 s->found = child;
                 return FALSE;
             }

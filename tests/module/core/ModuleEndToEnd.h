@@ -4,6 +4,7 @@
 #include "module/profiles/ProfileStore.h"
 #include "tests/module/core/HostProcess.h"
 #include "tests/platform/CurrentUserKeyGuard.h"
+#include "tests/support/WaitUntil.h"
 #include "tools/simmouse/SimMouseClient.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -23,8 +23,7 @@ extern const wchar_t kStorePath[];
 void StoreOneKeyMacro(platform::IKeyValueStore& root, const wchar_t* id, const wchar_t* name,
                       std::uint16_t vk, std::uint32_t holdMs = 0);
 
-// Polls a condition another process makes true; false when it never does within the bound.
-bool WaitUntil(const std::function<bool()>& done, DWORD boundMs = 30000);
+using testing_support::WaitUntil;
 
 class ModuleEndToEnd : public testing::Test {
 protected:
@@ -49,8 +48,10 @@ protected:
     std::vector<SimMouseLogEntry> Log();
     // Counts of what the module sent: reports starting with `command`.
     int Reports(std::uint8_t command);
-    // The host's lists sit inside their scroll frames.
-    HWND HostList(int id) const;
+    // A control of the host window with this id and window class, wherever it sits (the lists
+    // inside their scroll frames).
+    HWND HostControl(int id, const wchar_t* className) const;
+    HWND HostList(int id) const { return HostControl(id, L"ListBox"); }
     int HostProfileCount() const;
     struct Stored {
         CProfileList profiles;

@@ -9,6 +9,7 @@
 #include "tests/module/core/ModuleEndToEnd.h"
 #include "tests/module/core/NtPathStart.h"
 #include "tests/platform/KeyboardHookRecorder.h"
+#include "tests/support/ProcessWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -202,7 +203,9 @@ public:
                                 nullptr, nullptr, &startup, &m_info))
                 return;
         }
-        WaitUntil([&] { return (m_window = FindWindowOf(m_info.dwProcessId)) != nullptr; });
+        WaitUntil([&] {
+            return (m_window = testing_support::VisibleWindowOf(m_info.dwProcessId)) != nullptr;
+        });
     }
     ~FrontProgram() {
         End();
@@ -232,26 +235,6 @@ public:
     }
 
 private:
-    static HWND FindWindowOf(DWORD process) {
-        struct Search {
-            DWORD process;
-            HWND found;
-        } search = {process, nullptr};
-        EnumWindows(
-            [](HWND window, LPARAM data) -> BOOL {
-                auto* s = reinterpret_cast<Search*>(data);
-                DWORD owner = 0;
-                GetWindowThreadProcessId(window, &owner);
-                if (owner == s->process && IsWindowVisible(window)) {
-                    s->found = window;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        return search.found;
-    }
-
     PROCESS_INFORMATION m_info = {};
     HWND m_window = nullptr;
 };
@@ -389,26 +372,11 @@ TEST_F(FollowingTheForeground, AProgramWithAThreeHundredCharacterPathIsFollowed)
 
 // The pop-up menu this process has open, or null.
 HWND OpenMenuOf(DWORD processId) {
-    struct Search {
-        DWORD process;
-        HWND found;
-    } search = {processId, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            wchar_t className[16] = {};
-            GetClassNameW(window, className, 16);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner == s->process && IsWindowVisible(window) &&
-                std::wstring(className) == L"#32768") {
-                s->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return testing_support::VisibleWindowOf(processId, [](HWND window) {
+        wchar_t className[16] = {};
+        GetClassNameW(window, className, 16);
+        return std::wstring(className) == L"#32768";
+    });
 }
 
 // Clicks a button that opens a pop-up menu in that process, calls whileOpen, and takes the
@@ -469,24 +437,9 @@ TEST_F(FollowingTheForeground, AddProgramInFrontOffersTheProgramsSeenLatelyNewes
 
 // The exit question of this host process, or null.
 HWND FindQuestion(DWORD processId) {
-    struct Search {
-        DWORD process;
-        HWND found;
-    } search = {processId, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner == s->process && IsWindowVisible(window) && GetDlgItem(window, IDOK) &&
-                GetDlgItem(window, IDCANCEL)) {
-                s->found = window;
-                return FALSE;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return testing_support::VisibleWindowOf(processId, [](HWND window) {
+        return GetDlgItem(window, IDOK) && GetDlgItem(window, IDCANCEL);
+    });
 }
 
 struct ExitWay {

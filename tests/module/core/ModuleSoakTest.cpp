@@ -352,27 +352,6 @@ protected:
         SaveProfiles(root.get(), profiles, L"ID_PROFILE_1");
     }
 
-    HWND HostCombo(int id) const {
-        struct Search {
-            int id;
-            HWND found;
-        } search = {id, nullptr};
-        EnumChildWindows(
-            m_host,
-            [](HWND child, LPARAM data) -> BOOL {
-                auto* s = reinterpret_cast<Search*>(data);
-                wchar_t name[32] = {};
-                GetClassNameW(child, name, 32);
-                if (GetDlgCtrlID(child) == s->id && _wcsicmp(name, L"ComboBox") == 0) {
-                    s->found = child;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
-        return search.found;
-    }
-
     void SelectInHost(HWND control, int id, int item, UINT setMessage, WORD notification) {
         SendMessageW(control, setMessage, static_cast<WPARAM>(item), 0);
         SendMessageW(m_host, WM_COMMAND, MAKEWPARAM(id, notification),
@@ -501,7 +480,7 @@ TEST_F(ModuleSoak, HoldsUnderReportsAndWindowWorkWithNothingLostOrLeftOver) {
     ASSERT_TRUE(simmouse::AnnounceInterface(m_host, true));
     ASSERT_TRUE(WaitUntil([&] { return Reports(device::kCommandWriteSettings) == 2; }));
     m_profileList = HostList(IDC_LIST_PROFILE);
-    m_languages = HostCombo(IDC_COMBO_LANGUAGE);
+    m_languages = HostControl(IDC_COMBO_LANGUAGE, L"ComboBox");
     ASSERT_EQ(HostProfileCount(), kProfiles);
     ASSERT_NE(m_languages, nullptr);
     m_languageCount = static_cast<int>(SendMessageW(m_languages, CB_GETCOUNT, 0, 0));

@@ -2,22 +2,15 @@
 // The real Gearhost.exe started from the build's program folder, for the programs that drive it
 // from outside (screenshots, memory): its window and the module window inside it, opened the
 // way a user does, from the notification area.
-#include "tests/support/TempDir.h"
+#include "tests/module/core/HostProcess.h"
 
 #include <windows.h>
 
-#include <functional>
-
 namespace host_driver {
-
-// Polls a condition another process makes true; false when it never does within the bound.
-bool WaitUntil(const std::function<bool()>& done, DWORD boundMs = 30000);
 
 class RunningHost {
 public:
-    RunningHost();
-    // Asks the host to close and waits for it; ends it when it does not.
-    ~RunningHost();
+    RunningHost() = default;
     RunningHost(const RunningHost&) = delete;
     RunningHost& operator=(const RunningHost&) = delete;
 
@@ -31,14 +24,12 @@ public:
     HWND Page(int childId) const;
     HWND PageItem(int childId) const { return GetDlgItem(Page(childId), childId); }
 
-    HANDLE Process() const { return m_info.hProcess; }
+    HANDLE Process() const { return m_process.Handle(); }
     HWND Host() const { return m_host; }
     HWND Module() const { return m_module; }
 
 private:
-    testing_support::TempDir m_workDir; // the host finds its files from its own folder
-    PROCESS_INFORMATION m_info = {};
-    bool m_started = false;
+    HostProcess m_process;
     HWND m_host = nullptr;
     HWND m_module = nullptr;
 };

@@ -5,13 +5,17 @@
 #include "module/actions/BuiltInActions.h"
 #include "module/pages/CPageButtons.h"
 #include "module/pages/resource.h"
-#include "tools/gallery/ImageEncoders.h"
+#include "tests/support/ClientAreaPicture.h"
+#include "tests/support/MessagePump.h"
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace {
+
+using testing_support::PumpWaitingMessages;
+using testing_support::SaveClientAreaPng;
 
 constexpr UINT kHostTemplate = 660;
 
@@ -28,36 +32,6 @@ MacroStep Key(WORD vk, bool up, std::uint32_t time = 0) {
     step.dwFlags = up ? MacroStep::kKeyUp : 0;
     step.time = time;
     return step;
-}
-
-void Pump() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
-
-bool SavePng(HWND window, const std::wstring& path) {
-    RECT rect = {};
-    GetClientRect(window, &rect);
-    HDC windowDc = GetDC(window);
-    HDC memoryDc = CreateCompatibleDC(windowDc);
-    HBITMAP bitmap = CreateCompatibleBitmap(windowDc, rect.right, rect.bottom);
-    HGDIOBJ old = SelectObject(memoryDc, bitmap);
-    BitBlt(memoryDc, 0, 0, rect.right, rect.bottom, windowDc, 0, 0, SRCCOPY);
-    SelectObject(memoryDc, old);
-    bool saved = false;
-    {
-        Gdiplus::Bitmap picture(bitmap, nullptr);
-        CLSID png = {};
-        saved = gallery::FindEncoder(L"image/png", &png) &&
-                picture.Save(path.c_str(), &png, nullptr) == Gdiplus::Ok;
-    }
-    DeleteObject(bitmap);
-    DeleteDC(memoryDc);
-    ReleaseDC(window, windowDc);
-    return saved;
 }
 
 } // namespace
@@ -118,7 +92,7 @@ int wmain(int argc, wchar_t** argv) {
     host.ShowWindow(SW_SHOW);
     SetForegroundWindow(host.m_hWnd);
     page.RefreshFromProfile();
-    Pump();
+    PumpWaitingMessages();
 
     struct Shot {
         int button;
@@ -130,12 +104,12 @@ int wmain(int argc, wchar_t** argv) {
         const int id = IDC_COMBO_BUTTON1 + shot.button;
         page.SendMessage(WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE),
                          reinterpret_cast<LPARAM>(::GetDlgItem(page.m_hWnd, id)));
-        Pump();
+        PumpWaitingMessages();
         host.RedrawWindow(nullptr, nullptr,
                           RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        Pump();
+        PumpWaitingMessages();
         GdiFlush();
-        const bool saved = SavePng(host.m_hWnd, target + L"\\" + shot.file);
+        const bool saved = SaveClientAreaPng(host.m_hWnd, target + L"\\" + shot.file);
         std::printf("%ls %s\n", shot.file, saved ? "saved" : "failed");
         failed += saved ? 0 : 1;
     }

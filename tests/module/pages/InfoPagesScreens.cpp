@@ -1,13 +1,11 @@
 // Not a test: pictures of the settings page and the statistics page (counting, with counts
 // shown and one row pointed at) on the generated skin pictures, for review.
 //   info_pages_screens FOLDER   writes FOLDER\settings.png and FOLDER\statistics.png
-#include "framework/DeviceContext.h"
-#include "framework/Handle.h"
 #include "framework/Picture.h"
 #include "module/pages/CPageSettings.h"
 #include "module/pages/CPageStatistics.h"
 #include "tests/module/pages/InfoPageHost.h"
-#include "tools/gallery/ImageEncoders.h"
+#include "tests/support/ClientAreaPicture.h"
 
 #include <commctrl.h>
 
@@ -37,18 +35,7 @@ bool SaveScreenshot(const CWnd& window, const std::wstring& path) {
     window.RedrawWindow(nullptr, nullptr,
                         RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Pump(5);
-    const RECT rect = window.GetClientRect();
-    fw::WindowDc windowDc(window.m_hWnd);
-    fw::MemoryDc memoryDc(windowDc.Get());
-    fw::UniqueBitmap bitmap(CreateCompatibleBitmap(windowDc.Get(), rect.right, rect.bottom));
-    {
-        fw::SelectedObject selected(memoryDc.Get(), bitmap.get());
-        BitBlt(memoryDc.Get(), 0, 0, rect.right, rect.bottom, windowDc.Get(), 0, 0, SRCCOPY);
-    }
-    Gdiplus::Bitmap picture(bitmap.get(), nullptr);
-    CLSID png;
-    const bool saved = gallery::FindEncoder(L"image/png", &png) &&
-                       picture.Save(path.c_str(), &png, nullptr) == Gdiplus::Ok;
+    const bool saved = testing_support::SaveClientAreaPng(window.m_hWnd, path);
     std::printf("%ls %s\n", path.c_str(), saved ? "saved" : "not saved");
     return saved;
 }

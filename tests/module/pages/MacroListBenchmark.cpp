@@ -9,7 +9,8 @@
 #include "skin/CSkinDialog.h"
 #include "tests/skin/SkinTestSupport.h"
 #include "tests/support/BenchmarkTiming.h"
-#include "tools/gallery/ImageEncoders.h"
+#include "tests/support/ClientAreaPicture.h"
+#include "tests/support/MessagePump.h"
 
 #include <windows.h>
 
@@ -22,6 +23,8 @@
 namespace {
 
 using testing_support::Median;
+using testing_support::PumpWaitingMessages;
+using testing_support::SaveClientAreaPng;
 
 constexpr UINT kTemplate = 640;
 constexpr int kListId = 6054;
@@ -79,36 +82,6 @@ MacroStep Key(WORD vk, bool up, std::uint32_t time = 0) {
     return step;
 }
 
-void Pump() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
-
-bool SaveScreenshot(HWND window, const std::wstring& path) {
-    RECT rect = {};
-    GetClientRect(window, &rect);
-    HDC windowDc = GetDC(window);
-    HDC memoryDc = CreateCompatibleDC(windowDc);
-    HBITMAP bitmap = CreateCompatibleBitmap(windowDc, rect.right, rect.bottom);
-    HGDIOBJ old = SelectObject(memoryDc, bitmap);
-    BitBlt(memoryDc, 0, 0, rect.right, rect.bottom, windowDc, 0, 0, SRCCOPY);
-    SelectObject(memoryDc, old);
-    bool saved = false;
-    {
-        Gdiplus::Bitmap picture(bitmap, nullptr);
-        CLSID png = {};
-        saved = gallery::FindEncoder(L"image/png", &png) &&
-                picture.Save(path.c_str(), &png, nullptr) == Gdiplus::Ok;
-    }
-    DeleteObject(bitmap);
-    DeleteDC(memoryDc);
-    ReleaseDC(window, windowDc);
-    return saved;
-}
-
 int Screenshot(KeypressDialog& dialog, const std::wstring& path) {
     CSkinMacroListBox& list = dialog.m_list;
     list.LoadSteps({Key(VK_SHIFT, false), Key('A', false, 120), Key('A', true, 35),
@@ -121,13 +94,13 @@ int Screenshot(KeypressDialog& dialog, const std::wstring& path) {
     list.GetItemRect(3, &row); // the row under the pointer shows its buttons
     list.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(40, (row.top + row.bottom) / 2));
     for (int i = 0; i < 20; ++i) {
-        Pump();
+        PumpWaitingMessages();
         Sleep(10);
     }
     dialog.RedrawWindow(nullptr, nullptr,
                         RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    Pump();
-    const bool saved = SaveScreenshot(dialog.m_hWnd, path);
+    PumpWaitingMessages();
+    const bool saved = SaveClientAreaPng(dialog.m_hWnd, path);
     std::printf("screenshot %s\n", saved ? "saved" : "failed");
     return saved ? 0 : 1;
 }
@@ -242,13 +215,13 @@ void BenchmarkHook(HWND receiver) {
                 SendInput(2, input, sizeof(INPUT));
             }
             samples.push_back((Now() - start) * 1000.0 / 200);
-            Pump();
+            PumpWaitingMessages();
         }
         if (recorder)
             CMacroKeyHook::Stop();
         else
             UnhookWindowsHookEx(emptyHook);
-        Pump();
+        PumpWaitingMessages();
         return Median(samples);
     };
     const double systemOurs = viaSystem(true);
@@ -277,7 +250,7 @@ int wmain(int argc, wchar_t** argv) {
         return 1;
     dialog.MoveWindow(60, 60, 460, 226);
     dialog.ShowWindow(SW_SHOW);
-    Pump();
+    PumpWaitingMessages();
     if (argc == 3 && wcscmp(argv[1], L"--screenshot") == 0) {
         wchar_t full[MAX_PATH];
         const std::wstring target = std::wstring(started) + L"\\" + argv[2];
