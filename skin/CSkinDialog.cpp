@@ -71,25 +71,27 @@ void CSkinDialog::SelectBackground(int index) {
     if (index < 0 || index >= static_cast<int>(m_images[Normal].size()))
         return;
     m_nCurImage = index;
-    // Made again from the picture when next painted.
-    m_brBackground.reset();
-    m_bBackgroundDue = true;
     if (m_hWnd)
         Invalidate(TRUE);
 }
 
 HBRUSH CSkinDialog::Background() {
-    if (m_bBackgroundDue) {
-        m_bBackgroundDue = false;
-        skin::PictureParts* parts = Parts(Normal, m_nCurImage);
-        if (!parts)
-            return nullptr;
+    skin::PictureParts* parts = Parts(Normal, m_nCurImage);
+    if (!parts)
+        return nullptr;
+    const size_t index = static_cast<size_t>(m_nCurImage);
+    if (m_backgrounds.size() <= index) {
+        m_backgrounds.resize(index + 1);
+        m_backgroundTried.resize(index + 1);
+    }
+    if (!m_backgroundTried[index]) {
+        m_backgroundTried[index] = true;
         // The controls' areas are cut while the picture is decoded anyway.
         const Picture whole = parts->Whole();
-        m_brBackground = skin::MakePatternBrush(whole);
+        m_backgrounds[index] = skin::MakePatternBrush(whole);
         parts->CutFrom(whole, AreasToCut());
     }
-    return m_brBackground.get();
+    return m_backgrounds[index].get();
 }
 
 void CSkinDialog::ApplyMaskRegion() {

@@ -47,7 +47,6 @@ protected:
     std::wstring m_maskPath;
     BOOL m_bDraggable = FALSE;
     int m_nCurImage = 0;
-    fw::UniqueBrush m_brBackground;
 
 private:
     void AddImage(SkinState state, const wchar_t* path);
@@ -58,5 +57,7 @@ private:
     HBRUSH Background();
 
     std::vector<RECT> m_askedAreas;
-    bool m_bBackgroundDue = true;
+    // The brush of each Normal picture once made: a page shown again is not read again.
+    std::vector<fw::UniqueBrush> m_backgrounds;
+    std::vector<bool> m_backgroundTried;
 };

@@ -194,14 +194,21 @@ TEST_F(SkinDialogFixture, StatePicturesAreReadOnFirstUseAndKept) {
     DrawThroughParent(m_dialog, m_dialog.m_a, 0, canvas);
     EXPECT_EQ(canvas.CountOther(RECT{0, 0, 50, 20}, 0x0A0B0C), 0);
 
-    // The background of a page too: read when the page is first shown.
+    // The background of a page too: read when the page is first shown, kept when it is
+    // shown again.
+    auto surface = [&](int page) {
+        m_dialog.SelectBackground(page);
+        m_dialog.UpdateWindow();
+        HDC dc = GetDC(m_dialog.m_hWnd);
+        const COLORREF pixel = GetPixel(dc, 200, 200);
+        ReleaseDC(m_dialog.m_hWnd, dc);
+        return pixel;
+    };
     m_pictures.Rewrite(Normal, 1, SolidBitmapFile(400, 300, 0x102030));
-    m_dialog.SelectBackground(1);
-    m_dialog.UpdateWindow();
-    HDC dc = GetDC(m_dialog.m_hWnd);
-    const COLORREF pixel = GetPixel(dc, 200, 200);
-    ReleaseDC(m_dialog.m_hWnd, dc);
-    EXPECT_EQ(pixel, RGB(0x10, 0x20, 0x30));
+    EXPECT_EQ(surface(1), RGB(0x10, 0x20, 0x30));
+    m_pictures.Rewrite(Normal, 1, SolidBitmapFile(400, 300, 0x405060));
+    surface(0);
+    EXPECT_EQ(surface(1), RGB(0x10, 0x20, 0x30));
 }
 
 // The dialog keeps only the controls' areas of its pictures: every pixel a control draws in
