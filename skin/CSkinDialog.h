@@ -1,7 +1,7 @@
 #pragma once
 // A dialog drawn from full-window pictures, one list per state, shaped by a mask picture.
-// A picture is decoded when first drawn from, and only the areas its controls draw and the
-// background brush of the current Normal picture are kept.
+// A picture is read when first drawn from, and only the areas its controls draw and the
+// background brush of each page shown are kept.
 #include "framework/CDialogEx.h"
 #include "framework/Handle.h"
 #include "framework/Picture.h"
