@@ -25,6 +25,17 @@ std::wstring FullPath(const std::wstring& path) {
     return full;
 }
 
+// A bitmap read from a file keeps the decoder, and with it a second copy of the file's
+// pixels, and the file open: a copy of the pixels alone holds half the memory.
+Picture Decode(const std::wstring& path) {
+    Picture read = boost::make_shared<Gdiplus::Bitmap>(path.c_str());
+    if (!IsDrawable(read))
+        return read;
+    Picture copy(read->Clone(0, 0, static_cast<INT>(read->GetWidth()),
+                             static_cast<INT>(read->GetHeight()), read->GetPixelFormat()));
+    return IsDrawable(copy) ? copy : read;
+}
+
 } // namespace
 
 // A window names the same file in several state lists, and many windows name the same files:
@@ -32,13 +43,11 @@ std::wstring FullPath(const std::wstring& path) {
 Picture LoadPicture(const std::wstring& path) {
     static std::mutex lock;
     static std::map<std::wstring, boost::weak_ptr<Gdiplus::Bitmap>> loaded;
-    // The system keeps a picture's file open while the picture lives, so the file cannot
-    // change under a shared copy.
     const std::wstring key = FullPath(path);
     std::lock_guard<std::mutex> guard(lock);
     if (Picture shared = loaded[key].lock())
         return shared;
-    Picture picture = boost::make_shared<Gdiplus::Bitmap>(path.c_str());
+    Picture picture = Decode(path);
     loaded[key] = picture;
     // Entries of pictures no longer held are dropped now and then.
     if (loaded.size() > 256) {

@@ -134,7 +134,8 @@ protected:
     UINT m_nHoverTimerElapse = 20;
 
 private:
-    // The skin parent's picture for the state and the control's area in it.
+    // The skin parent's picture for the state (a part of it, at least the control's area) and
+    // the control's area in it.
     Picture StateImageSource(SkinState state, RECT& area) {
         auto* dialog = dynamic_cast<CSkinDialog*>(GetSkinParent());
         if (!dialog || !this->m_hWnd)
@@ -144,7 +145,7 @@ private:
         int index = m_nImageIndex[state];
         if (index == 0 && state != Disable && state != DisableSelected)
             index = dialog->GetCurImage();
-        return dialog->GetImage(state, index);
+        return dialog->GetImagePart(state, index, area);
     }
 
     bool PointerInside() const {

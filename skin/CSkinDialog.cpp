@@ -3,40 +3,106 @@
 #include "framework/DeviceContext.h"
 #include "skin/SkinBrush.h"
 
+#include <algorithm>
+#include <cwchar>
 #include <vector>
 
 CSkinDialog::CSkinDialog(UINT templateId) : CDialogEx(templateId) {}
 
 void CSkinDialog::AddImage(SkinState state, const wchar_t* path) {
-    m_images[state].push_back(fw::LoadPicture(path));
+    for (const auto& list : m_images)
+        for (const auto& parts : list)
+            if (parts->Path() == path) {
+                m_images[state].push_back(parts);
+                return;
+            }
+    m_images[state].push_back(std::make_shared<skin::PictureParts>(path));
 }
 
 void CSkinDialog::SetMaskImage(const wchar_t* path) {
-    m_mask = fw::LoadPicture(path);
+    m_maskPath = path;
+}
+
+skin::PictureParts* CSkinDialog::Parts(SkinState state, int index) const {
+    if (state < 0 || state >= kSkinStateCount || index < 0 ||
+        index >= static_cast<int>(m_images[state].size()))
+        return nullptr;
+    return m_images[state][static_cast<size_t>(index)].get();
 }
 
 Picture CSkinDialog::GetImage(SkinState state, int index) const {
-    if (state < 0 || state >= kSkinStateCount || index < 0 ||
-        index >= static_cast<int>(m_images[state].size()))
+    const skin::PictureParts* parts = Parts(state, index);
+    return parts ? parts->Whole() : Picture();
+}
+
+Picture CSkinDialog::GetImagePart(SkinState state, int index, RECT& area) {
+    skin::PictureParts* parts = Parts(state, index);
+    if (!parts || area.right <= area.left || area.bottom <= area.top)
         return Picture();
-    return m_images[state][static_cast<size_t>(index)];
+    if (!parts->Has(area)) {
+        if (std::find_if(m_askedAreas.begin(), m_askedAreas.end(), [&](const RECT& known) {
+                return EqualRect(&known, &area);
+            }) == m_askedAreas.end())
+            m_askedAreas.push_back(area);
+        parts->CutFrom(parts->Whole(), AreasToCut());
+    }
+    return parts->Find(area);
+}
+
+std::vector<RECT> CSkinDialog::AreasToCut() const {
+    std::vector<RECT> areas = m_askedAreas;
+    if (!m_hWnd)
+        return areas;
+    for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t name[16] = {};
+        ::GetClassNameW(child, name, 16);
+        if (wcscmp(name, L"#32770") == 0)
+            continue;
+        RECT area = {};
+        ::GetWindowRect(child, &area);
+        ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&area), 2);
+        areas.push_back(area);
+    }
+    return areas;
 }
 
 void CSkinDialog::SelectBackground(int index) {
     if (index < 0 || index >= static_cast<int>(m_images[Normal].size()))
         return;
     m_nCurImage = index;
-    m_brBackground = skin::MakePatternBrush(m_images[Normal][static_cast<size_t>(index)]);
     if (m_hWnd)
         Invalidate(TRUE);
 }
 
+HBRUSH CSkinDialog::Background() {
+    skin::PictureParts* parts = Parts(Normal, m_nCurImage);
+    if (!parts)
+        return nullptr;
+    const size_t index = static_cast<size_t>(m_nCurImage);
+    if (m_backgrounds.size() <= index) {
+        m_backgrounds.resize(index + 1);
+        m_backgroundTried.resize(index + 1);
+    }
+    if (!m_backgroundTried[index]) {
+        m_backgroundTried[index] = true;
+        // The controls' areas are cut while the picture is decoded anyway.
+        const Picture whole = parts->Whole();
+        m_backgrounds[index] = skin::MakePatternBrush(whole);
+        parts->CutFrom(whole, AreasToCut());
+    }
+    return m_backgrounds[index].get();
+}
+
 void CSkinDialog::ApplyMaskRegion() {
-    fw::UniqueBitmap bitmap(fw::CreateGdiBitmap(m_mask));
-    if (!bitmap || !m_hWnd)
+    if (m_maskPath.empty() || !m_hWnd)
         return;
-    const int width = static_cast<int>(m_mask->GetWidth());
-    const int height = static_cast<int>(m_mask->GetHeight());
+    const Picture mask = fw::LoadPicture(m_maskPath);
+    fw::UniqueBitmap bitmap(fw::CreateGdiBitmap(mask));
+    if (!bitmap)
+        return;
+    const int width = static_cast<int>(mask->GetWidth());
+    const int height = static_cast<int>(mask->GetHeight());
     MoveWindow(0, 0, width, height, TRUE);
 
     // Read all rows at once as top-down 32-bit pixels.
@@ -92,7 +158,7 @@ void CSkinDialog::ApplyMaskRegion() {
 BOOL CSkinDialog::OnInitDialog() {
     SelectBackground(0);
     m_bDraggable = FALSE;
-    if (m_mask) {
+    if (!m_maskPath.empty()) {
         ApplyMaskRegion();
         CenterWindow();
     }
@@ -115,8 +181,9 @@ LRESULT CSkinDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLORSTATIC: {
         LRESULT result = CDialogEx::WindowProc(message, wParam, lParam);
         SetBkMode(reinterpret_cast<HDC>(wParam), TRANSPARENT);
-        if (reinterpret_cast<HWND>(lParam) == m_hWnd && m_brBackground)
-            return reinterpret_cast<LRESULT>(m_brBackground.get());
+        if (reinterpret_cast<HWND>(lParam) == m_hWnd)
+            if (HBRUSH background = Background())
+                return reinterpret_cast<LRESULT>(background);
         return result;
     }
     }

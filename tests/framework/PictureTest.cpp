@@ -1,4 +1,5 @@
 #include "framework/Picture.h"
+#include "tests/support/ProcessMemory.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,24 @@ TEST(Picture, OneFileIsOneImageWhileHeld) {
     EXPECT_EQ(first.get(), second.get());
     Picture other = fw::LoadPicture(dir.File(L"missing.bmp"));
     EXPECT_NE(other.get(), first.get());
+}
+
+// A picture read from a file holds its pixels once: not also the decoder's copy of the file.
+TEST(Picture, HoldsOneCopyOfItsPixelsAndNotItsFile) {
+    fw::GdiplusSession gdiplus;
+    ASSERT_TRUE(gdiplus.Started());
+    testing_support::TempDir dir;
+    constexpr LONG kWidth = 2000, kHeight = 1500; // 9 MB of 24-bit pixels
+    dir.Write(L"big.bmp", BitmapClaiming(kWidth, kHeight, kWidth * 3 * kHeight));
+    const SIZE_T before = testing_support::OwnPrivateBytes();
+    Picture picture = fw::LoadPicture(dir.File(L"big.bmp"));
+    ASSERT_TRUE(fw::IsDrawable(picture));
+    const SIZE_T grown = testing_support::OwnPrivateBytes() - before;
+    EXPECT_LT(grown, SIZE_T{kWidth * 3 * kHeight} * 3 / 2) << grown;
+    EXPECT_TRUE(DeleteFileW(dir.File(L"big.bmp").c_str())) << "the file is not held open";
+    Gdiplus::Color pixel;
+    picture->GetPixel(kWidth - 1, kHeight - 1, &pixel);
+    EXPECT_EQ(pixel.GetValue() & 0xFFFFFF, 0x404040u);
 }
 
 // Damaged skin pictures: each gives an empty picture or one of its true size, and whatever it

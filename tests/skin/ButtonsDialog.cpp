@@ -26,6 +26,10 @@ std::wstring PagePictures::Path(SkinState state, int page) const {
     return m_dir.File(Name(state, page));
 }
 
+void PagePictures::Rewrite(SkinState state, int page, const std::string& bytes) const {
+    m_dir.Write(Name(state, page), bytes);
+}
+
 ButtonsDialog::ButtonsDialog(const PagePictures& pictures, const std::wstring& everyPicture)
     : CSkinDialog(kButtonsTemplate) {
     for (int page = 0; page < 3; ++page) {

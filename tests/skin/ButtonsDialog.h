@@ -24,6 +24,8 @@ class PagePictures {
 public:
     PagePictures();
     std::wstring Path(SkinState state, int page) const;
+    // Writes another file in the place of a state's picture.
+    void Rewrite(SkinState state, int page, const std::string& bytes) const;
     const testing_support::TempDir& Dir() const { return m_dir; }
 
 private:

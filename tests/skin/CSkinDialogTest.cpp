@@ -1,6 +1,7 @@
 // Skinned dialogs and push buttons on real windows: pictures per state, the cut of a
 // control's rectangle, hover notices and the button rules, read back as pixels.
 #include "tests/skin/ButtonsDialog.h"
+#include "tests/support/ProcessMemory.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,114 @@ TEST_F(SkinDialogFixture, DoubleClickIsFollowedByAPressAtTheSamePoint) {
     using Press = std::pair<WPARAM, LPARAM>;
     EXPECT_EQ(button.presses, (std::vector<Press>{{0, MAKELPARAM(7, 9)}}));
     button.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(7, 9));
+}
+
+// A state picture is read from its file when a control first draws from it, not when the
+// dialog is made, and what was read is kept: a later change of the file shows nowhere.
+TEST_F(SkinDialogFixture, StatePicturesAreReadOnFirstUseAndKept) {
+    Canvas canvas(50, 20);
+    m_pictures.Rewrite(Hover, 0, SolidBitmapFile(400, 300, 0x0A0B0C));
+    m_dialog.m_a.SetHover(TRUE);
+    DrawThroughParent(m_dialog, m_dialog.m_a, 0, canvas);
+    EXPECT_EQ(canvas.CountOther(RECT{0, 0, 50, 20}, 0x0A0B0C), 0);
+
+    m_pictures.Rewrite(Hover, 0, SolidBitmapFile(400, 300, 0x0D0E0F));
+    DrawThroughParent(m_dialog, m_dialog.m_a, 0, canvas);
+    EXPECT_EQ(canvas.CountOther(RECT{0, 0, 50, 20}, 0x0A0B0C), 0);
+
+    // The background of a page too: read when the page is first shown, kept when it is
+    // shown again.
+    auto surface = [&](int page) {
+        m_dialog.SelectBackground(page);
+        m_dialog.UpdateWindow();
+        HDC dc = GetDC(m_dialog.m_hWnd);
+        const COLORREF pixel = GetPixel(dc, 200, 200);
+        ReleaseDC(m_dialog.m_hWnd, dc);
+        return pixel;
+    };
+    m_pictures.Rewrite(Normal, 1, SolidBitmapFile(400, 300, 0x102030));
+    EXPECT_EQ(surface(1), RGB(0x10, 0x20, 0x30));
+    m_pictures.Rewrite(Normal, 1, SolidBitmapFile(400, 300, 0x405060));
+    surface(0);
+    EXPECT_EQ(surface(1), RGB(0x10, 0x20, 0x30));
+}
+
+// The dialog keeps only the controls' areas of its pictures: every pixel a control draws in
+// every state is the pixel of the full picture at its place, also at a place the control
+// moved to after the picture was cut.
+TEST(SkinDialog, ControlsDrawEveryPixelOfTheirAreaOfTheFullPicture) {
+    fw::GdiplusSession gdiplus;
+    PagePictures pictures;
+    auto colour = [](SkinState state, int page, int x, int y) -> DWORD {
+        return (DWORD((x * 7 + state * 40) & 0xFF) << 16) |
+               (DWORD((y * 5 + page * 60) & 0xFF) << 8) | DWORD((x ^ y) & 0xFF);
+    };
+    for (int state = 0; state < kSkinStateCount; ++state)
+        for (int page = 0; page < 3; ++page)
+            pictures.Rewrite(SkinState(state), page, BitmapFile(400, 300, [&](int x, int y) {
+                                 return colour(SkinState(state), page, x, y);
+                             }));
+    ButtonsDialog dialog(pictures);
+    ASSERT_TRUE(dialog.Create(kButtonsTemplate));
+    dialog.ShowWindow(SW_SHOW);
+    dialog.UpdateWindow();
+    dialog.SelectBackground(2);
+    struct Case {
+        UINT itemState;
+        BOOL hover;
+        SkinState state;
+        int page;
+    } cases[] = {
+        {0, FALSE, Normal, 2},
+        {0, TRUE, Hover, 2},
+        {ODS_SELECTED, TRUE, Selected, 2},
+        {ODS_DISABLED, FALSE, Disable, 0},
+    };
+    auto check = [&](CSkinButton& button) {
+        const RECT place = button.GetWindowRect();
+        POINT origin = {place.left, place.top};
+        dialog.ScreenToClient(origin);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.state);
+            Canvas canvas(50, 20, 0x123456);
+            button.SetHover(c.hover);
+            DrawThroughParent(dialog, button, c.itemState, canvas);
+            int wrong = 0;
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 50; ++x)
+                    wrong +=
+                        canvas.Pixel(x, y) != colour(c.state, c.page, origin.x + x, origin.y + y);
+            EXPECT_EQ(wrong, 0);
+        }
+    };
+    check(dialog.m_a);
+    check(dialog.m_b);
+    dialog.m_b.MoveWindow(213, 171, 50, 20);
+    check(dialog.m_b);
+    dialog.DestroyWindow();
+}
+
+// A state picture costs the controls' areas, not the picture: the full picture is let go
+// once they are cut.
+TEST(SkinDialog, AStatePictureIsHeldAsTheControlsAreasOnly) {
+    fw::GdiplusSession gdiplus;
+    PagePictures pictures;
+    constexpr int kWidth = 2000, kHeight = 1500; // 9 MB at 24 bits a pixel
+    pictures.Rewrite(Hover, 0, SolidBitmapFile(kWidth, kHeight, 0x0A0B0C));
+    const SIZE_T before = testing_support::OwnPrivateBytes();
+    {
+        ButtonsDialog dialog(pictures);
+        ASSERT_TRUE(dialog.Create(kButtonsTemplate));
+        dialog.ShowWindow(SW_SHOW);
+        dialog.UpdateWindow();
+        Canvas canvas(50, 20);
+        dialog.m_a.SetHover(TRUE);
+        DrawThroughParent(dialog, dialog.m_a, 0, canvas);
+        EXPECT_EQ(canvas.CountOther(RECT{0, 0, 50, 20}, 0x0A0B0C), 0);
+        const SIZE_T grown = testing_support::OwnPrivateBytes() - before;
+        EXPECT_LT(grown, SIZE_T{kWidth * kHeight * 3} / 3) << grown;
+        dialog.DestroyWindow();
+    }
 }
 
 // Missing and damaged pictures: the dialog and its buttons show, and a button draws nothing

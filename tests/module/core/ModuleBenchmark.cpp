@@ -331,8 +331,13 @@ std::pair<Memory, Memory> HostMemory(double idleSeconds, double& idleCpu) {
     idleCpu = 100.0 * (ProcessCpuSeconds(host.Process()) - cpu) / wall;
     if (!host.ShowFromTray())
         return {};
-    for (int tab : {IDC_RADIO_PAGE2, IDC_RADIO_PAGE3, IDC_RADIO_PAGE1})
+    // A page's pictures are read when it is first painted, and the host can be waiting for
+    // input before its paints are done: each page is painted before the next is chosen, and
+    // the memory measured once the paints are done, not in the middle of one.
+    for (int tab : {IDC_RADIO_PAGE2, IDC_RADIO_PAGE3, IDC_RADIO_PAGE1}) {
         host.ClickModule(tab);
+        RedrawWindow(host.Host(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
     WaitForInputIdle(host.Process(), INFINITE);
     return {hidden, MemoryOf(host.Process())};
 }
