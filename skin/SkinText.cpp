@@ -31,6 +31,57 @@ void PrepareForCopy(Gdiplus::Graphics& graphics) {
     graphics.SetInterpolationMode(Gdiplus::InterpolationModeNearestNeighbor);
     graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
 }
+
+bool HasNoClip(const Gdiplus::Graphics& graphics) {
+    Gdiplus::Region clip;
+    return graphics.GetClip(&clip) == Gdiplus::Ok && clip.IsInfinite(&graphics);
+}
+
+// An opaque picture copied pixel for pixel needs no GDI+ drawing: the area's pixels go to the
+// device as they are (GDI+ converts and clips on every call, ten times the cost). False when
+// the copy is not exact that way (a stretch, alpha, the graphics' own transform or clip).
+bool CopyPart(Gdiplus::Graphics& graphics, const Picture& picture, const RECT& target, int x, int y,
+              int width, int height) {
+    if (target.right - target.left != width || target.bottom - target.top != height)
+        return false;
+    const Gdiplus::PixelFormat format = picture->GetPixelFormat();
+    if (format != PixelFormat24bppRGB && format != PixelFormat32bppRGB)
+        return false;
+    if (!CanCut(picture, x, y, width, height) || !HasNoClip(graphics) ||
+        graphics.GetPageScale() != 1.0f ||
+        (graphics.GetPageUnit() != Gdiplus::UnitPixel &&
+         graphics.GetPageUnit() != Gdiplus::UnitDisplay))
+        return false;
+    Gdiplus::Matrix transform;
+    if (graphics.GetTransform(&transform) != Gdiplus::Ok || !transform.IsIdentity())
+        return false;
+
+    Gdiplus::BitmapData data = {};
+    Gdiplus::Rect area(x, y, width, height);
+    if (picture->LockBits(&area, Gdiplus::ImageLockModeRead, PixelFormat32bppRGB, &data) !=
+        Gdiplus::Ok)
+        return false;
+    bool copied = false;
+    if (data.Stride > 0 && data.Stride % 4 == 0) {
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = data.Stride / 4;
+        info.bmiHeader.biHeight = -static_cast<LONG>(height); // top-down, as locked
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        if (HDC dc = graphics.GetHDC()) {
+            copied =
+                SetDIBitsToDevice(dc, target.left, target.top, static_cast<DWORD>(width),
+                                  static_cast<DWORD>(height), 0, 0, 0, static_cast<UINT>(height),
+                                  data.Scan0, &info, DIB_RGB_COLORS) != 0;
+            graphics.ReleaseHDC(dc);
+        }
+    }
+    picture->UnlockBits(&data);
+    return copied;
+}
+
 } // namespace
 
 void DrawStretched(Gdiplus::Graphics& graphics, const Picture& picture, const RECT& target) {
@@ -43,6 +94,8 @@ void DrawStretched(Gdiplus::Graphics& graphics, const Picture& picture, const RE
 void DrawPart(Gdiplus::Graphics& graphics, const Picture& picture, const RECT& target, int sourceX,
               int sourceY, int sourceWidth, int sourceHeight) {
     if (!fw::IsDrawable(picture) || sourceWidth <= 0 || sourceHeight <= 0)
+        return;
+    if (CopyPart(graphics, picture, target, sourceX, sourceY, sourceWidth, sourceHeight))
         return;
     PrepareForCopy(graphics);
     Gdiplus::Rect destination(target.left, target.top, target.right - target.left,
