@@ -4,6 +4,7 @@
 #include "framework/CWnd.h"
 #include "framework/Picture.h"
 #include "skin/CSkinDialog.h"
+#include "skin/CachedFont.h"
 #include "skin/SkinState.h"
 #include "skin/SkinText.h"
 
@@ -59,9 +60,10 @@ protected:
     // Draws the window text in layout with the control's face, size and format.
     void DrawWindowText(Gdiplus::Graphics& graphics, const Gdiplus::RectF& layout,
                         Gdiplus::ARGB color) {
-        skin::DrawText(graphics, this->GetWindowText(), m_strFontName, m_fFontSize, color, m_format,
-                       layout);
+        skin::DrawText(graphics, this->GetWindowText(), TextFont(), color, m_format, layout);
     }
+
+    const Gdiplus::Font* TextFont() { return m_font.Get(m_strFontName, m_fFontSize); }
 
     void PreSubclassWindow() override {
         if (!m_bSkinInit && !CWnd::IsCreatingWindow()) {
@@ -109,6 +111,7 @@ protected:
             return 0;
         }
         case WM_DESTROY:
+            m_font.Reset();
             if (m_bHover && m_bTrackHover)
                 this->KillTimer(m_nHoverTimerId);
 #ifdef SKIN_REINIT_ON_DESTROY
@@ -134,6 +137,8 @@ protected:
     UINT m_nHoverTimerElapse = 20;
 
 private:
+    skin::CachedFont m_font;
+
     // The skin parent's picture for the state and the control's area in it.
     Picture StateImageSource(SkinState state, RECT& area) {
         auto* dialog = dynamic_cast<CSkinDialog*>(GetSkinParent());

@@ -13,16 +13,13 @@ void ApplyTextFormat(UINT flags, Gdiplus::StringFormat& format) {
         format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
 }
 
-void DrawText(Gdiplus::Graphics& graphics, const std::wstring& text, const std::wstring& face,
-              float sizePx, Gdiplus::ARGB color, const Gdiplus::StringFormat& format,
+void DrawText(Gdiplus::Graphics& graphics, const std::wstring& text, const Gdiplus::Font* font,
+              Gdiplus::ARGB color, const Gdiplus::StringFormat& format,
               const Gdiplus::RectF& layout) {
-    if (text.empty())
+    if (text.empty() || !font)
         return;
-    Gdiplus::FontFamily family(face.c_str());
-    Gdiplus::Font font(&family, sizePx, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel);
     Gdiplus::SolidBrush brush{Gdiplus::Color(color)};
-    graphics.DrawString(text.c_str(), static_cast<INT>(text.size()), &font, layout, &format,
-                        &brush);
+    graphics.DrawString(text.c_str(), static_cast<INT>(text.size()), font, layout, &format, &brush);
 }
 
 namespace {
