@@ -7,7 +7,9 @@
 //    window program's.
 // The module store's key is set aside for the run and comes back at its end.
 // Usage: module_benchmark [repaints]     (run from build/bin, with the session's display)
+//        module_benchmark --breakdown [repaints]   each window's own repaint beside its baseline
 #include "framework/CDialog.h"
+#include "framework/Picture.h"
 #include "host/CGearhostApp.h"
 #include "host/CGearhostDlg.h"
 #include "module/actions/BuiltInActions.h"
@@ -73,7 +75,8 @@ struct WindowDeleter {
 using UniqueWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDeleter>;
 
 // The system control standing for a window of the host: the same class where the system has
-// one (owner drawing taken off), a plain dialog for dialogs, a static text for the rest.
+// one (owner drawing taken off), a plain dialog for dialogs, a static text for the rest, each
+// with the same text in the same font.
 void MirrorChildren(HWND original, HWND mirror) {
     for (HWND child = GetWindow(original, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (!IsWindowVisible(child))
@@ -111,6 +114,10 @@ void MirrorChildren(HWND original, HWND mirror) {
                                     mirror, nullptr, GetModuleHandleW(nullptr), nullptr);
         if (!made)
             continue;
+        // The text in the font the dialog gave the window (a system control has the dialog's
+        // font too), not the stock bitmap font a window made by hand starts with.
+        SendMessageW(made, WM_SETFONT, static_cast<WPARAM>(SendMessageW(child, WM_GETFONT, 0, 0)),
+                     FALSE);
         if (wcscmp(type, WC_LISTBOXW) == 0) {
             const LRESULT items = SendMessageW(child, LB_GETCOUNT, 0, 0);
             for (LRESULT i = 0; i < items; ++i)
@@ -264,6 +271,89 @@ void MeasureInHost(int repaints, int rounds, Repaint (&repaint)[3], SaveRestore&
     app.FreeModules();
 }
 
+// Each visible window of the host repainted on its own (its children left alone), beside the
+// window standing for it in the system-control copy: where a tab's repaint time goes.
+void CollectWindows(HWND parent, std::vector<HWND>& windows) {
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child))
+            continue;
+        windows.push_back(child);
+        CollectWindows(child, windows);
+    }
+}
+
+double TimeOwnRepaints(HWND window, int count) {
+    return Milliseconds([&] {
+               for (int i = 0; i < count; ++i)
+                   RedrawWindow(window, nullptr, nullptr,
+                                RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN | RDW_UPDATENOW);
+           }) /
+           count;
+}
+
+void PrintBreakdown(int repaints) {
+    constexpr int kBlocks = 5;
+    CGearhostApp app;
+    app.m_strAppDir = ProgramDir();
+    app.LoadModules();
+    {
+        NoNotifyArea area;
+        CGearhostDlg dialog;
+        dialog.SetNotifyArea(&area);
+        dialog.Create(CGearhostDlg::IDD);
+        dialog.OnDeviceArrival(kMousePath);
+        const HWND host = dialog.GetSafeHwnd();
+        SendMessageW(host, WM_TRAYNOTIFY, CTrayIcon::kIconId, WM_LBUTTONDBLCLK);
+        Pump();
+        const HWND module = FindModuleWindow(host);
+        for (int tab = 0; tab < 3; ++tab) {
+            Click(module, kTabs[tab]);
+            UniqueWindow mirror = MirrorWithSystemControls(host);
+            std::vector<HWND> skinned{host}, system{mirror.get()};
+            CollectWindows(host, skinned);
+            CollectWindows(mirror.get(), system);
+            std::vector<std::vector<double>> a(skinned.size()), b(skinned.size());
+            for (int block = 0; block < kBlocks; ++block) {
+                ShowWindow(mirror.get(), SW_HIDE);
+                Pump();
+                for (std::size_t i = 0; i < skinned.size(); ++i)
+                    a[i].push_back(TimeOwnRepaints(skinned[i], repaints / kBlocks));
+                ShowWindow(mirror.get(), SW_SHOWNA);
+                Pump();
+                for (std::size_t i = 0; i < system.size() && i < skinned.size(); ++i)
+                    b[i].push_back(TimeOwnRepaints(system[i], repaints / kBlocks));
+            }
+            wprintf(L"%ls tab, each window repainted alone (ms; CC/CS: clips children/siblings; "
+                    L"skinned, system):\n",
+                    kTabNames[tab]);
+            double sumA = 0.0, sumB = 0.0;
+            for (std::size_t i = 0; i < skinned.size(); ++i) {
+                wchar_t name[64] = {}, text[40] = {};
+                GetClassNameW(skinned[i], name, 64);
+                GetWindowTextW(skinned[i], text, 40);
+                RECT rect = {};
+                GetWindowRect(skinned[i], &rect);
+                const double ta = Median(a[i]), tb = b[i].empty() ? 0.0 : Median(b[i]);
+                sumA += ta;
+                sumB += tb;
+                const auto style = static_cast<unsigned long>(
+                    GetWindowLongPtrW(skinned[i], GWL_STYLE) & (WS_CLIPCHILDREN | WS_CLIPSIBLINGS));
+                wprintf(L"  %4d %-18ls %3ldx%-3ld %ls %6.3f %6.3f  %ls\n", GetDlgCtrlID(skinned[i]),
+                        name, rect.right - rect.left, rect.bottom - rect.top,
+                        style == (WS_CLIPCHILDREN | WS_CLIPSIBLINGS) ? L"CC+CS"
+                        : style == WS_CLIPCHILDREN                   ? L"CC   "
+                        : style == WS_CLIPSIBLINGS                   ? L"   CS"
+                                                                     : L"     ",
+                        ta, tb, text);
+            }
+            wprintf(L"  sum %.2f / %.2f\n", sumA, sumB);
+        }
+        dialog.DestroyWindow();
+        Pump();
+    }
+    app.FreeModules();
+}
+
 // A store with 1,000 keypress macros of 50 steps, written through the module's store code.
 void SeedActions() {
     auto user = platform::OpenCurrentUserStore();
@@ -379,6 +469,16 @@ double Megabytes(SIZE_T bytes) {
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    if (argc > 1 && wcscmp(argv[1], L"--breakdown") == 0) {
+        SetCurrentDirectoryW(ProgramDir().c_str());
+        testing_support::CurrentUserKeyGuard storeGuard{kStorePath};
+        INITCOMMONCONTROLSEX common = {sizeof(common), 0xFF};
+        InitCommonControlsEx(&common);
+        fw::GdiplusSession gdiplus;
+        CGearhostApp::RegisterHostWindowClass(GetModuleHandleW(nullptr));
+        PrintBreakdown(argc > 2 ? std::max(5, _wtoi(argv[2])) : 100);
+        return 0;
+    }
     const int repaints = argc > 1 ? std::max(1, _wtoi(argv[1])) : 200;
     SetCurrentDirectoryW(ProgramDir().c_str());
     testing_support::CurrentUserKeyGuard storeGuard{kStorePath};
