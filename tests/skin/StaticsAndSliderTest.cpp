@@ -204,6 +204,31 @@ TEST_F(StaticsFixture, ColourBarLooksAsItsGradientDrawnWhole) {
     }
 }
 
+TEST_F(StaticsFixture, IndicatorSwatchFillsItsInsetExactly) {
+    CSkinColorIndicator& indicator = m_dialog->m_indicator;
+    indicator.SetWindowText(L"");
+    indicator.SetIndicatorColor(RGB(0x12, 0x9A, 0xE4));
+    indicator.RedrawWindow();
+    const RECT client = indicator.GetClientRect();
+    const int width = client.right, height = client.bottom;
+    skin_test::Canvas shown(width, height);
+    HDC dc = GetDC(indicator.m_hWnd);
+    BitBlt(shown.Dc(), 0, 0, width, height, dc, 0, 0, SRCCOPY);
+    ReleaseDC(indicator.m_hWnd, dc);
+    const RECT swatch = {4, 4, width - 4, height - 4};
+    int outside = 0, inside = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const POINT point = {x, y};
+            if (PtInRect(&swatch, point))
+                inside += shown.Pixel(x, y) == 0x129AE4;
+            else
+                outside += shown.Pixel(x, y) == 0x202020;
+        }
+    EXPECT_EQ(inside, (width - 8) * (height - 8));
+    EXPECT_EQ(outside, width * height - (width - 8) * (height - 8));
+}
+
 TEST(SkinTimer, ElapsedTimeFormat) {
     struct Case {
         DWORD start;
