@@ -7,6 +7,7 @@
 //    window program's.
 // The module store's key is set aside for the run and comes back at its end.
 // Usage: module_benchmark [repaints]     (run from build/bin, with the session's display)
+//        module_benchmark --repaint [repaints]     the repaint figures alone
 //        module_benchmark --breakdown [repaints]   each window's own repaint beside its baseline
 #include "framework/CDialog.h"
 #include "framework/Picture.h"
@@ -52,13 +53,20 @@ void Pump() {
     }
 }
 
-double TimeRepaints(HWND window, int count) {
-    return Milliseconds([&] {
-               for (int i = 0; i < count; ++i)
-                   RedrawWindow(window, nullptr, nullptr,
-                                RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-           }) /
-           count;
+// The mean of count full repaints; each one's own time also goes to rounds when given (their
+// median shrugs off the moments another process takes the processor).
+double TimeRepaints(HWND window, int count, std::vector<double>* rounds = nullptr) {
+    double total = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const double one = Milliseconds([&] {
+            RedrawWindow(window, nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        });
+        total += one;
+        if (rounds)
+            rounds->push_back(one);
+    }
+    return total / count;
 }
 
 std::wstring ProgramDir() {
@@ -172,6 +180,8 @@ void Click(HWND module, int id) {
 struct Repaint {
     double skinned = 0.0;
     double system = 0.0;
+    double skinnedRound = 0.0; // median of single repaints
+    double systemRound = 0.0;
     int windows = 0;
     int mirrored = 0;
 };
@@ -236,19 +246,23 @@ void MeasureInHost(int repaints, int rounds, Repaint (&repaint)[3], SaveRestore&
             repaint[tab].windows = CountWindows(host);
             UniqueWindow mirror = MirrorWithSystemControls(host);
             repaint[tab].mirrored = CountWindows(mirror.get());
-            std::vector<double> skinned, system;
+            std::vector<double> skinned, system, skinnedRounds, systemRounds;
             for (int block = 0; block < kBlocks; ++block) {
                 ShowWindow(mirror.get(), SW_HIDE);
                 Pump();
                 TimeRepaints(host, 2); // warm
-                skinned.push_back(TimeRepaints(host, std::max(1, repaints / kBlocks)));
+                skinned.push_back(
+                    TimeRepaints(host, std::max(1, repaints / kBlocks), &skinnedRounds));
                 ShowWindow(mirror.get(), SW_SHOWNA);
                 Pump();
                 TimeRepaints(mirror.get(), 2);
-                system.push_back(TimeRepaints(mirror.get(), std::max(1, repaints / kBlocks)));
+                system.push_back(
+                    TimeRepaints(mirror.get(), std::max(1, repaints / kBlocks), &systemRounds));
             }
             repaint[tab].skinned = Median(skinned);
             repaint[tab].system = Median(system);
+            repaint[tab].skinnedRound = Median(skinnedRounds);
+            repaint[tab].systemRound = Median(systemRounds);
         }
         Click(module, kTabs[0]);
         Click(module, IDC_BTN_SAVE); // the store as the module keeps it
@@ -466,6 +480,18 @@ double Megabytes(SIZE_T bytes) {
     return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
+void PrintRepaints(int repaints, const Repaint (&repaint)[3]) {
+    wprintf(L"host window with the module window, full repaint (%d rounds):\n", repaints);
+    for (int tab = 0; tab < 3; ++tab)
+        wprintf(
+            L"  %-10ls tab: skinned %6.2f ms, system controls %6.2f ms (%.1fx), %d / %d windows\n"
+            L"                  median single repaint %6.2f ms / %6.2f ms (%.1fx)\n",
+            kTabNames[tab], repaint[tab].skinned, repaint[tab].system,
+            Ratio(repaint[tab].skinned, repaint[tab].system), repaint[tab].windows,
+            repaint[tab].mirrored, repaint[tab].skinnedRound, repaint[tab].systemRound,
+            Ratio(repaint[tab].skinnedRound, repaint[tab].systemRound));
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -477,6 +503,20 @@ int wmain(int argc, wchar_t** argv) {
         fw::GdiplusSession gdiplus;
         CGearhostApp::RegisterHostWindowClass(GetModuleHandleW(nullptr));
         PrintBreakdown(argc > 2 ? std::max(5, _wtoi(argv[2])) : 100);
+        return 0;
+    }
+    if (argc > 1 && wcscmp(argv[1], L"--repaint") == 0) {
+        const int repaints = argc > 2 ? std::max(1, _wtoi(argv[2])) : 200;
+        SetCurrentDirectoryW(ProgramDir().c_str());
+        testing_support::CurrentUserKeyGuard storeGuard{kStorePath};
+        INITCOMMONCONTROLSEX common = {sizeof(common), 0xFF};
+        InitCommonControlsEx(&common);
+        fw::GdiplusSession gdiplus;
+        CGearhostApp::RegisterHostWindowClass(GetModuleHandleW(nullptr));
+        Repaint repaint[3];
+        SaveRestore unused;
+        MeasureInHost(repaints, 0, repaint, unused);
+        PrintRepaints(repaints, repaint);
         return 0;
     }
     const int repaints = argc > 1 ? std::max(1, _wtoi(argv[1])) : 200;
@@ -503,13 +543,7 @@ int wmain(int argc, wchar_t** argv) {
     MeasureInHost(0, 5, unused, large);
     Gdiplus::GdiplusShutdown(gdiplusToken);
 
-    wprintf(L"host window with the module window, full repaint (%d rounds):\n", repaints);
-    for (int tab = 0; tab < 3; ++tab)
-        wprintf(
-            L"  %-10ls tab: skinned %6.2f ms, system controls %6.2f ms (%.1fx), %d / %d windows\n",
-            kTabNames[tab], repaint[tab].skinned, repaint[tab].system,
-            Ratio(repaint[tab].skinned, repaint[tab].system), repaint[tab].windows,
-            repaint[tab].mirrored);
+    PrintRepaints(repaints, repaint);
     wprintf(L"Save and Restore clicked, median (baseline: the store code on the same records):\n");
     for (const SaveRestore* s : {&defaults, &large}) {
         wprintf(L"  %4zu actions: Save %8.1f ms  (store save %8.1f ms, %.2fx)\n", s->actions,
