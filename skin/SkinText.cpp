@@ -13,12 +13,54 @@ void ApplyTextFormat(UINT flags, Gdiplus::StringFormat& format) {
         format.SetLineAlignment(Gdiplus::StringAlignmentCenter);
 }
 
+namespace {
+
+bool HasNoClip(const Gdiplus::Graphics& graphics) {
+    Gdiplus::Region clip;
+    return graphics.GetClip(&clip) == Gdiplus::Ok && clip.IsInfinite(&graphics);
+}
+
+// Whether the graphics draws one to one on its device (no clip, transform or scale of its own).
+bool DrawsAsItsDevice(const Gdiplus::Graphics& graphics) {
+    if (!HasNoClip(graphics) || graphics.GetPageScale() != 1.0f ||
+        (graphics.GetPageUnit() != Gdiplus::UnitPixel &&
+         graphics.GetPageUnit() != Gdiplus::UnitDisplay))
+        return false;
+    Gdiplus::Matrix transform;
+    return graphics.GetTransform(&transform) == Gdiplus::Ok && transform.IsIdentity();
+}
+
+// Whether everything the device lets through lies within the layout.
+bool DeviceClipsWithin(Gdiplus::Graphics& graphics, const Gdiplus::RectF& layout) {
+    if (layout.Width <= 0.0f || layout.Height <= 0.0f || !DrawsAsItsDevice(graphics))
+        return false;
+    HDC dc = graphics.GetHDC();
+    if (!dc)
+        return false;
+    RECT box = {};
+    const int kind = GetClipBox(dc, &box);
+    graphics.ReleaseHDC(dc);
+    return kind != ERROR && kind != NULLREGION && box.left >= layout.X && box.top >= layout.Y &&
+           box.right <= layout.X + layout.Width && box.bottom <= layout.Y + layout.Height;
+}
+
+} // namespace
+
 void DrawText(Gdiplus::Graphics& graphics, const std::wstring& text, const Gdiplus::Font* font,
               Gdiplus::ARGB color, const Gdiplus::StringFormat& format,
               const Gdiplus::RectF& layout) {
     if (text.empty() || !font)
         return;
     Gdiplus::SolidBrush brush{Gdiplus::Color(color)};
+    // GDI+ clips a string to its layout through a region made for every call (a third of the
+    // cost under Wine); where the device clips within the layout already, that adds nothing.
+    if (DeviceClipsWithin(graphics, layout)) {
+        Gdiplus::StringFormat unclipped(&format);
+        unclipped.SetFormatFlags(format.GetFormatFlags() | Gdiplus::StringFormatFlagsNoClip);
+        graphics.DrawString(text.c_str(), static_cast<INT>(text.size()), font, layout, &unclipped,
+                            &brush);
+        return;
+    }
     graphics.DrawString(text.c_str(), static_cast<INT>(text.size()), font, layout, &format, &brush);
 }
 
@@ -27,11 +69,6 @@ namespace {
 void PrepareForCopy(Gdiplus::Graphics& graphics) {
     graphics.SetInterpolationMode(Gdiplus::InterpolationModeNearestNeighbor);
     graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
-}
-
-bool HasNoClip(const Gdiplus::Graphics& graphics) {
-    Gdiplus::Region clip;
-    return graphics.GetClip(&clip) == Gdiplus::Ok && clip.IsInfinite(&graphics);
 }
 
 // An opaque picture copied pixel for pixel needs no GDI+ drawing: the area's pixels go to the
@@ -44,13 +81,7 @@ bool CopyPart(Gdiplus::Graphics& graphics, const Picture& picture, const RECT& t
     const Gdiplus::PixelFormat format = picture->GetPixelFormat();
     if (format != PixelFormat24bppRGB && format != PixelFormat32bppRGB)
         return false;
-    if (!CanCut(picture, x, y, width, height) || !HasNoClip(graphics) ||
-        graphics.GetPageScale() != 1.0f ||
-        (graphics.GetPageUnit() != Gdiplus::UnitPixel &&
-         graphics.GetPageUnit() != Gdiplus::UnitDisplay))
-        return false;
-    Gdiplus::Matrix transform;
-    if (graphics.GetTransform(&transform) != Gdiplus::Ok || !transform.IsIdentity())
+    if (!CanCut(picture, x, y, width, height) || !DrawsAsItsDevice(graphics))
         return false;
 
     Gdiplus::BitmapData data = {};

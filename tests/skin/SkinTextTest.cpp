@@ -1,5 +1,7 @@
-// Pictures drawn part by part: the quick copy of opaque pictures lands exactly as GDI+'s own
-// drawing does, and every case it cannot copy exactly still goes to GDI+.
+// Pictures drawn part by part and text: the quick copy of opaque pictures and text left
+// unclipped where the device clips it land exactly as GDI+'s own drawing does, and every case
+// where they would not still goes to GDI+ as before.
+#include "skin/CachedFont.h"
 #include "skin/SkinText.h"
 #include "tests/skin/SkinTestSupport.h"
 
@@ -95,5 +97,71 @@ TEST_P(DrawPartCase, LandsAsGdiplusDrawsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SkinText, DrawPartCase, testing::ValuesIn(kCases));
+
+struct TextCase {
+    const char* what;
+    const wchar_t* text;
+    Gdiplus::RectF layout;
+    RECT deviceClip;
+    bool centred;
+};
+
+// A text longer than its layout wraps past the layout's bottom and beyond its right end.
+const wchar_t kLongText[] = L"PROGRAMS THAT SELECT THIS PROFILE AND MORE";
+
+const TextCase kTextCases[] = {
+    {"fits, device clipped to the layout", L"Save", {4, 3, 50, 18}, {4, 3, 54, 21}, false},
+    {"overflows, device clipped to the layout", kLongText, {4, 3, 50, 18}, {4, 3, 54, 21}, false},
+    {"centred, device clipped within the layout",
+     L"Add program",
+     {2, 2, 60, 30},
+     {5, 4, 40, 30},
+     true},
+    {"overflows, device clips wider than the layout",
+     kLongText,
+     {4, 3, 50, 18},
+     {0, 0, 64, 64},
+     false},
+    {"lower than a line, device clips wider", L"Save", {4, 3, 50, 8}, {0, 0, 64, 64}, false},
+};
+
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class DrawTextCase : public testing::TestWithParam<TextCase> {
+protected:
+    fw::GdiplusSession m_gdiplus;
+};
+
+TEST_P(DrawTextCase, LandsAsGdiplusDrawsIt) {
+    const TextCase& c = GetParam();
+    skin::CachedFont font;
+    Gdiplus::StringFormat format;
+    if (c.centred)
+        skin::ApplyTextFormat(DT_CENTER | DT_VCENTER, format);
+    skin_test::Canvas drawn(kCanvas, kCanvas, 0x336699);
+    skin_test::Canvas reference(kCanvas, kCanvas, 0x336699);
+    for (HDC dc : {drawn.Dc(), reference.Dc()})
+        IntersectClipRect(dc, c.deviceClip.left, c.deviceClip.top, c.deviceClip.right,
+                          c.deviceClip.bottom);
+    {
+        Gdiplus::Graphics graphics(drawn.Dc());
+        skin::DrawText(graphics, c.text, font.Get(L"Tahoma", 12.0f), 0xFFFFFFFF, format, c.layout);
+        Gdiplus::Graphics expected(reference.Dc());
+        Gdiplus::SolidBrush white{Gdiplus::Color(0xFFFFFFFF)};
+        expected.DrawString(c.text, -1, font.Get(L"Tahoma", 12.0f), c.layout, &format, &white);
+    }
+    int differing = 0, text = 0;
+    for (int y = 0; y < kCanvas; ++y)
+        for (int x = 0; x < kCanvas; ++x) {
+            differing += drawn.Pixel(x, y) != reference.Pixel(x, y);
+            text += drawn.Pixel(x, y) != 0x336699;
+        }
+    EXPECT_EQ(differing, 0) << c.what;
+    EXPECT_GT(text, 0) << c.what << ": no text drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(SkinText, DrawTextCase, testing::ValuesIn(kTextCases));
 
 } // namespace
