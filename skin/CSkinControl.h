@@ -52,6 +52,18 @@ public:
                            area.bottom - area.top);
     }
 
+    // Draws the part of what GetStateImage(state) holds that starts at (x, y) over target,
+    // straight from the parent's picture.
+    void DrawStateImagePart(Gdiplus::Graphics& graphics, SkinState state, const RECT& target, int x,
+                            int y) {
+        RECT area = {};
+        Picture source = StateImageSource(state, area);
+        if (skin::CanCut(source, area.left, area.top, area.right - area.left,
+                         area.bottom - area.top))
+            skin::DrawPart(graphics, source, target, area.left + x, area.top + y,
+                           target.right - target.left, target.bottom - target.top);
+    }
+
     virtual void OnInitSkin() {}
     virtual void OnHoverChanged(BOOL) {}
     virtual CWnd* GetSkinParent() { return CWnd::FromHandle(::GetParent(this->m_hWnd)); }
