@@ -1,5 +1,7 @@
 #include "skin/CSkinColorIndicator.h"
 
+#include "framework/Handle.h"
+
 CSkinColorIndicator::CSkinColorIndicator() {
     SetTextFormat(DT_CENTER | DT_VCENTER);
 }
@@ -14,11 +16,14 @@ void CSkinColorIndicator::DrawItem(DRAWITEMSTRUCT* item) {
     Gdiplus::Graphics graphics(item->hDC);
     DrawStateImage(graphics, !enabled ? Disable : m_bHover ? Hover : Normal, r);
 
-    Gdiplus::SolidBrush swatch(Gdiplus::Color(
-        255, GetRValue(m_clrIndicator), GetGValue(m_clrIndicator), GetBValue(m_clrIndicator)));
-    graphics.FillRectangle(&swatch, static_cast<INT>(r.left + 4), static_cast<INT>(r.top + 4),
-                           static_cast<INT>(r.right - r.left - 8),
-                           static_cast<INT>(r.bottom - r.top - 8));
+    // An opaque rectangle on whole pixels: GDI fills exactly what GDI+ would, at a fraction of
+    // the cost.
+    const RECT swatch = {r.left + 4, r.top + 4, r.right - 4, r.bottom - 4};
+    if (swatch.right > swatch.left && swatch.bottom > swatch.top) {
+        fw::UniqueBrush brush(CreateSolidBrush(m_clrIndicator & 0xFFFFFF));
+        graphics.Flush(Gdiplus::FlushIntentionSync);
+        FillRect(item->hDC, &swatch, brush.get());
+    }
 
     DrawWindowText(graphics,
                    Gdiplus::RectF(static_cast<float>(r.left + 2), static_cast<float>(r.top + 2),

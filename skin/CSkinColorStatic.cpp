@@ -16,7 +16,7 @@ void CSkinColorStatic::ComputeBlend() {
     m_clrBlend[3] = m_clrEnd;
 }
 
-void CSkinColorStatic::FillGradient(HDC dc, const RECT& r) {
+void CSkinColorStatic::FillGradient(HDC dc, const RECT& r, const RECT& fill) {
     ComputeBlend();
     Gdiplus::Rect area(r.left, r.top, r.right - r.left, r.bottom - r.top);
     if (area.Width <= 0 || area.Height <= 0)
@@ -27,12 +27,49 @@ void CSkinColorStatic::FillGradient(HDC dc, const RECT& r) {
                                  Gdiplus::Color(m_clrBlend[2]), Gdiplus::Color(m_clrBlend[3])};
     brush.SetInterpolationColors(colours, m_fBlendPos, 4);
     Gdiplus::Graphics graphics(dc);
-    graphics.FillRectangle(&brush, area);
+    graphics.FillRectangle(
+        &brush, Gdiplus::Rect(fill.left, fill.top, fill.right - fill.left, fill.bottom - fill.top));
+}
+
+bool CSkinColorStatic::IsOpaque() {
+    ComputeBlend();
+    for (Gdiplus::ARGB colour : m_clrBlend) {
+        if ((colour >> 24) != 0xFF)
+            return false;
+    }
+    return true;
+}
+
+bool CSkinColorStatic::FillGradientByRow(HDC dc, const RECT& r) {
+    const int width = r.right - r.left;
+    const int height = r.bottom - r.top;
+    if (width <= 0 || height <= 0)
+        return false;
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -1;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    fw::UniqueBitmap row(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    fw::MemoryDc memory(dc);
+    if (!row || !memory.Get())
+        return false;
+    fw::SelectedObject selected(memory.Get(), row.get());
+    FillGradient(memory.Get(), RECT{0, 0, width, height}, RECT{0, 0, width, 1});
+    return StretchBlt(dc, r.left, r.top, width, height, memory.Get(), 0, 0, width, 1, SRCCOPY) !=
+           FALSE;
 }
 
 void CSkinColorStatic::DrawItem(DRAWITEMSTRUCT* item) {
+    // The bar's colours change along it only: one row is worked out and repeated down the
+    // bar, which covers the picture and text beneath it when it has no transparency.
+    if (IsOpaque() && FillGradientByRow(item->hDC, item->rcItem))
+        return;
     CSkinStatic::DrawItem(item);
-    FillGradient(item->hDC, item->rcItem);
+    FillGradient(item->hDC, item->rcItem, item->rcItem);
 }
 
 COLORREF CSkinColorStatic::GetColorAt(int value) {
@@ -63,7 +100,7 @@ COLORREF CSkinColorStatic::GetColorAt(int value) {
     COLORREF pixel = CLR_INVALID;
     {
         fw::SelectedObject selected(memory.Get(), row.get());
-        FillGradient(memory.Get(), client);
+        FillGradient(memory.Get(), client, client);
         pixel = GetPixel(memory.Get(), static_cast<int>(x), 0);
     }
     return pixel == CLR_INVALID ? fallback : pixel;

@@ -23,6 +23,10 @@ protected:
     void DrawItem(DRAWITEMSTRUCT* item) override;
 
 private:
-    // The gradient for the current range over area (the client rectangle).
-    void FillGradient(HDC dc, const RECT& area);
+    // The gradient for the current range laid over area (the client rectangle), drawn in fill.
+    void FillGradient(HDC dc, const RECT& area, const RECT& fill);
+    // Whether every gradient colour for the current range is opaque.
+    bool IsOpaque();
+    // The gradient's first row worked out once and repeated over area; false when it cannot.
+    bool FillGradientByRow(HDC dc, const RECT& area);
 };

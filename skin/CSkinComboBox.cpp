@@ -66,16 +66,17 @@ void CSkinComboBox::OnPaint() {
     Gdiplus::Graphics graphics(paint.Get());
     const bool enabled = IsWindowEnabled() != FALSE;
     const RECT client = GetClientRect();
-    Picture background = GetStateImage(!enabled ? Disable : m_bHover ? Hover : Normal);
-    skin::DrawStretched(graphics, background, client);
+    // Straight from the dialog's pictures: cut copies of the area for every paint cost more
+    // than the drawing.
+    const SkinState background = !enabled ? Disable : m_bHover ? Hover : Normal;
+    DrawStateImage(graphics, background, client);
     if (IsRectEmpty(&m_rcButton))
         RecalcLayout();
-    Picture button = !enabled || EditIsReadOnly() ? background
-                     : m_bButtonDown              ? GetStateImage(Selected)
-                     : m_bButtonHover             ? GetStateImage(Hover)
-                                                  : GetStateImage(Normal);
-    skin::DrawPart(graphics, button, m_rcButton, m_rcButton.left, m_rcButton.top,
-                   m_rcButton.right - m_rcButton.left, m_rcButton.bottom - m_rcButton.top);
+    const SkinState button = !enabled || EditIsReadOnly() ? background
+                             : m_bButtonDown              ? Selected
+                             : m_bButtonHover             ? Hover
+                                                          : Normal;
+    DrawStateImagePart(graphics, button, m_rcButton, m_rcButton.left, m_rcButton.top);
 }
 
 void CSkinComboBox::OnMouseMove(POINT point) {

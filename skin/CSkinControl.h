@@ -4,6 +4,7 @@
 #include "framework/CWnd.h"
 #include "framework/Picture.h"
 #include "skin/CSkinDialog.h"
+#include "skin/CachedFont.h"
 #include "skin/SkinState.h"
 #include "skin/SkinText.h"
 
@@ -51,6 +52,18 @@ public:
                            area.bottom - area.top);
     }
 
+    // Draws the part of what GetStateImage(state) holds that starts at (x, y) over target,
+    // straight from the parent's picture.
+    void DrawStateImagePart(Gdiplus::Graphics& graphics, SkinState state, const RECT& target, int x,
+                            int y) {
+        RECT area = {};
+        Picture source = StateImageSource(state, area);
+        if (skin::CanCut(source, area.left, area.top, area.right - area.left,
+                         area.bottom - area.top))
+            skin::DrawPart(graphics, source, target, area.left + x, area.top + y,
+                           target.right - target.left, target.bottom - target.top);
+    }
+
     virtual void OnInitSkin() {}
     virtual void OnHoverChanged(BOOL) {}
     virtual CWnd* GetSkinParent() { return CWnd::FromHandle(::GetParent(this->m_hWnd)); }
@@ -59,9 +72,10 @@ protected:
     // Draws the window text in layout with the control's face, size and format.
     void DrawWindowText(Gdiplus::Graphics& graphics, const Gdiplus::RectF& layout,
                         Gdiplus::ARGB color) {
-        skin::DrawText(graphics, this->GetWindowText(), m_strFontName, m_fFontSize, color, m_format,
-                       layout);
+        skin::DrawText(graphics, this->GetWindowText(), TextFont(), color, m_format, layout);
     }
+
+    const Gdiplus::Font* TextFont() { return m_font.Get(m_strFontName, m_fFontSize); }
 
     void PreSubclassWindow() override {
         if (!m_bSkinInit && !CWnd::IsCreatingWindow()) {
@@ -109,6 +123,7 @@ protected:
             return 0;
         }
         case WM_DESTROY:
+            m_font.Reset();
             if (m_bHover && m_bTrackHover)
                 this->KillTimer(m_nHoverTimerId);
 #ifdef SKIN_REINIT_ON_DESTROY
@@ -134,6 +149,8 @@ protected:
     UINT m_nHoverTimerElapse = 20;
 
 private:
+    skin::CachedFont m_font;
+
     // The skin parent's picture for the state (a part of it, at least the control's area) and
     // the control's area in it.
     Picture StateImageSource(SkinState state, RECT& area) {

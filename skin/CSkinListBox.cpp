@@ -82,7 +82,7 @@ void CSkinListBox::DrawItem(DRAWITEMSTRUCT* item) {
     }
     Gdiplus::Graphics graphics(item->hDC);
     DrawFrame(graphics, frame, item->rcItem);
-    skin::DrawText(graphics, text, m_strFontName, m_fFontSize, m_clrText[colour], m_format,
+    skin::DrawText(graphics, text, TextFont(), m_clrText[colour], m_format,
                    Gdiplus::RectF(static_cast<float>(m_nTextLeft),
                                   static_cast<float>(item->rcItem.top), 0.0f, 0.0f));
 }

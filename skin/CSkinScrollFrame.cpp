@@ -301,13 +301,17 @@ BOOL CSkinScrollFrame::OnEraseBackground(HDC dc) {
     if (!m_wndInner.m_hWnd)
         return TRUE;
     SetBkMode(dc, TRANSPARENT);
-    Picture picture;
-    if (m_bUseDialogImages)
-        picture = GetStateImage(!IsWindowEnabled() ? Disable : m_bHover ? Hover : Normal);
-    else
-        picture = m_ownImage[m_bHover ? 1 : 0];
     Gdiplus::Graphics graphics(dc);
-    skin::DrawStretched(graphics, picture, GetClientRect());
+    // Straight from the dialog's picture: a cut copy of the area for every paint cost more
+    // than the drawing.
+    if (m_bUseDialogImages)
+        DrawStateImage(graphics,
+                       !IsWindowEnabled() ? Disable
+                       : m_bHover         ? Hover
+                                          : Normal,
+                       GetClientRect());
+    else
+        skin::DrawStretched(graphics, m_ownImage[m_bHover ? 1 : 0], GetClientRect());
     return TRUE;
 }
 

@@ -10,9 +10,9 @@ namespace skin {
 // alignments whose flags are absent are left as they were.
 void ApplyTextFormat(UINT flags, Gdiplus::StringFormat& format);
 
-// Draws text (nothing when empty) in layout with the given face, pixel size and colour.
-void DrawText(Gdiplus::Graphics& graphics, const std::wstring& text, const std::wstring& face,
-              float sizePx, Gdiplus::ARGB color, const Gdiplus::StringFormat& format,
+// Draws text (nothing when empty or without a font) in layout in the font and colour.
+void DrawText(Gdiplus::Graphics& graphics, const std::wstring& text, const Gdiplus::Font* font,
+              Gdiplus::ARGB color, const Gdiplus::StringFormat& format,
               const Gdiplus::RectF& layout);
 
 // Draws the whole picture stretched over the rectangle; nothing when it holds no image.

@@ -158,6 +158,77 @@ TEST_F(StaticsFixture, ColourAtAValueIsTheSameWhileTheBarIsHidden) {
     EXPECT_NE(shown[0], shown[2]);
 }
 
+// The bar as GDI+ draws its gradient in one piece over the label's background.
+void DrawReferenceBar(CSkinColorStatic& bar, HDC dc, const RECT& r) {
+    bar.ComputeBlend();
+    const Gdiplus::Rect area(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    Gdiplus::LinearGradientBrush brush(area, Gdiplus::Color(0xFFFFFFFF),
+                                       Gdiplus::Color(bar.m_clrEnd),
+                                       Gdiplus::LinearGradientModeHorizontal);
+    Gdiplus::Color colours[4];
+    for (int i = 0; i < 4; ++i)
+        colours[i] = Gdiplus::Color(bar.m_clrBlend[i]);
+    brush.SetInterpolationColors(colours, bar.m_fBlendPos, 4);
+    Gdiplus::Graphics graphics(dc);
+    graphics.FillRectangle(&brush, area);
+}
+
+TEST_F(StaticsFixture, ColourBarLooksAsItsGradientDrawnWhole) {
+    struct Case {
+        const char* what;
+        Gdiplus::ARGB end;
+    } cases[] = {
+        {"opaque colours", 0xFFEF242B},
+        {"a translucent end over the background", 0x80EF242B},
+    };
+    CSkinColorStatic& bar = m_dialog->m_bar;
+    const RECT client = bar.GetClientRect();
+    const int width = client.right, height = client.bottom;
+    for (const Case& c : cases) {
+        bar.m_nMin = 10;
+        bar.m_nMax = 20;
+        bar.m_clrEnd = c.end;
+        bar.RedrawWindow();
+        skin_test::Canvas shown(width, height);
+        HDC dc = GetDC(bar.m_hWnd);
+        BitBlt(shown.Dc(), 0, 0, width, height, dc, 0, 0, SRCCOPY);
+        ReleaseDC(bar.m_hWnd, dc);
+        skin_test::Canvas expected(width, height, 0x202020);
+        DrawReferenceBar(bar, expected.Dc(), client);
+        int differing = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                differing += shown.Pixel(x, y) != expected.Pixel(x, y);
+        EXPECT_EQ(differing, 0) << c.what;
+        EXPECT_NE(shown.Pixel(0, height - 1), shown.Pixel(width - 1, height - 1)) << c.what;
+    }
+}
+
+TEST_F(StaticsFixture, IndicatorSwatchFillsItsInsetExactly) {
+    CSkinColorIndicator& indicator = m_dialog->m_indicator;
+    indicator.SetWindowText(L"");
+    indicator.SetIndicatorColor(RGB(0x12, 0x9A, 0xE4));
+    indicator.RedrawWindow();
+    const RECT client = indicator.GetClientRect();
+    const int width = client.right, height = client.bottom;
+    skin_test::Canvas shown(width, height);
+    HDC dc = GetDC(indicator.m_hWnd);
+    BitBlt(shown.Dc(), 0, 0, width, height, dc, 0, 0, SRCCOPY);
+    ReleaseDC(indicator.m_hWnd, dc);
+    const RECT swatch = {4, 4, width - 4, height - 4};
+    int outside = 0, inside = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const POINT point = {x, y};
+            if (PtInRect(&swatch, point))
+                inside += shown.Pixel(x, y) == 0x129AE4;
+            else
+                outside += shown.Pixel(x, y) == 0x202020;
+        }
+    EXPECT_EQ(inside, (width - 8) * (height - 8));
+    EXPECT_EQ(outside, width * height - (width - 8) * (height - 8));
+}
+
 TEST(SkinTimer, ElapsedTimeFormat) {
     struct Case {
         DWORD start;

@@ -7,7 +7,10 @@
 //    window program's.
 // The module store's key is set aside for the run and comes back at its end.
 // Usage: module_benchmark [repaints]     (run from build/bin, with the session's display)
+//        module_benchmark --repaint [repaints]     the repaint figures alone
+//        module_benchmark --breakdown [repaints]   each window's own repaint beside its baseline
 #include "framework/CDialog.h"
+#include "framework/Picture.h"
 #include "host/CGearhostApp.h"
 #include "host/CGearhostDlg.h"
 #include "module/actions/BuiltInActions.h"
@@ -45,13 +48,20 @@ constexpr int kSteps = 50;
 const int kTabs[] = {IDC_RADIO_PAGE1, IDC_RADIO_PAGE2, IDC_RADIO_PAGE3};
 const wchar_t* const kTabNames[] = {L"buttons", L"settings", L"statistics"};
 
-double TimeRepaints(HWND window, int count) {
-    return Milliseconds([&] {
-               for (int i = 0; i < count; ++i)
-                   RedrawWindow(window, nullptr, nullptr,
-                                RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-           }) /
-           count;
+// The mean of count full repaints; each one's own time also goes to rounds when given (their
+// median shrugs off the moments another process takes the processor).
+double TimeRepaints(HWND window, int count, std::vector<double>* rounds = nullptr) {
+    double total = 0.0;
+    for (int i = 0; i < count; ++i) {
+        const double one = Milliseconds([&] {
+            RedrawWindow(window, nullptr, nullptr,
+                         RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        });
+        total += one;
+        if (rounds)
+            rounds->push_back(one);
+    }
+    return total / count;
 }
 
 std::wstring ProgramDir() {
@@ -68,7 +78,8 @@ struct WindowDeleter {
 using UniqueWindow = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDeleter>;
 
 // The system control standing for a window of the host: the same class where the system has
-// one (owner drawing taken off), a plain dialog for dialogs, a static text for the rest.
+// one (owner drawing taken off), a plain dialog for dialogs, a static text for the rest, each
+// with the same text in the same font.
 void MirrorChildren(HWND original, HWND mirror) {
     for (HWND child = GetWindow(original, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         if (!IsWindowVisible(child))
@@ -106,6 +117,10 @@ void MirrorChildren(HWND original, HWND mirror) {
                                     mirror, nullptr, GetModuleHandleW(nullptr), nullptr);
         if (!made)
             continue;
+        // The text in the font the dialog gave the window (a system control has the dialog's
+        // font too), not the stock bitmap font a window made by hand starts with.
+        SendMessageW(made, WM_SETFONT, static_cast<WPARAM>(SendMessageW(child, WM_GETFONT, 0, 0)),
+                     FALSE);
         if (wcscmp(type, WC_LISTBOXW) == 0) {
             const LRESULT items = SendMessageW(child, LB_GETCOUNT, 0, 0);
             for (LRESULT i = 0; i < items; ++i)
@@ -152,6 +167,8 @@ void Click(HWND module, int id) {
 struct Repaint {
     double skinned = 0.0;
     double system = 0.0;
+    double skinnedRound = 0.0; // median of single repaints
+    double systemRound = 0.0;
     int windows = 0;
     int mirrored = 0;
 };
@@ -216,19 +233,23 @@ void MeasureInHost(int repaints, int rounds, Repaint (&repaint)[3], SaveRestore&
             repaint[tab].windows = CountWindows(host);
             UniqueWindow mirror = MirrorWithSystemControls(host);
             repaint[tab].mirrored = CountWindows(mirror.get());
-            std::vector<double> skinned, system;
+            std::vector<double> skinned, system, skinnedRounds, systemRounds;
             for (int block = 0; block < kBlocks; ++block) {
                 ShowWindow(mirror.get(), SW_HIDE);
                 PumpWaitingMessages();
                 TimeRepaints(host, 2); // warm
-                skinned.push_back(TimeRepaints(host, std::max(1, repaints / kBlocks)));
+                skinned.push_back(
+                    TimeRepaints(host, std::max(1, repaints / kBlocks), &skinnedRounds));
                 ShowWindow(mirror.get(), SW_SHOWNA);
                 PumpWaitingMessages();
                 TimeRepaints(mirror.get(), 2);
-                system.push_back(TimeRepaints(mirror.get(), std::max(1, repaints / kBlocks)));
+                system.push_back(
+                    TimeRepaints(mirror.get(), std::max(1, repaints / kBlocks), &systemRounds));
             }
             repaint[tab].skinned = Median(skinned);
             repaint[tab].system = Median(system);
+            repaint[tab].skinnedRound = Median(skinnedRounds);
+            repaint[tab].systemRound = Median(systemRounds);
         }
         Click(module, kTabs[0]);
         Click(module, IDC_BTN_SAVE); // the store as the module keeps it
@@ -245,6 +266,89 @@ void MeasureInHost(int repaints, int rounds, Repaint (&repaint)[3], SaveRestore&
         store.restore = Median(restores);
         store.storeSave = Median(storeSaves);
         store.storeLoad = Median(storeLoads);
+        dialog.DestroyWindow();
+        PumpWaitingMessages();
+    }
+    app.FreeModules();
+}
+
+// Each visible window of the host repainted on its own (its children left alone), beside the
+// window standing for it in the system-control copy: where a tab's repaint time goes.
+void CollectWindows(HWND parent, std::vector<HWND>& windows) {
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(child))
+            continue;
+        windows.push_back(child);
+        CollectWindows(child, windows);
+    }
+}
+
+double TimeOwnRepaints(HWND window, int count) {
+    return Milliseconds([&] {
+               for (int i = 0; i < count; ++i)
+                   RedrawWindow(window, nullptr, nullptr,
+                                RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN | RDW_UPDATENOW);
+           }) /
+           count;
+}
+
+void PrintBreakdown(int repaints) {
+    constexpr int kBlocks = 5;
+    CGearhostApp app;
+    app.m_strAppDir = ProgramDir();
+    app.LoadModules();
+    {
+        NoNotifyArea area;
+        CGearhostDlg dialog;
+        dialog.SetNotifyArea(&area);
+        dialog.Create(CGearhostDlg::IDD);
+        dialog.OnDeviceArrival(kMousePath);
+        const HWND host = dialog.GetSafeHwnd();
+        SendMessageW(host, WM_TRAYNOTIFY, CTrayIcon::kIconId, WM_LBUTTONDBLCLK);
+        PumpWaitingMessages();
+        const HWND module = FindModuleWindow(host);
+        for (int tab = 0; tab < 3; ++tab) {
+            Click(module, kTabs[tab]);
+            UniqueWindow mirror = MirrorWithSystemControls(host);
+            std::vector<HWND> skinned{host}, system{mirror.get()};
+            CollectWindows(host, skinned);
+            CollectWindows(mirror.get(), system);
+            std::vector<std::vector<double>> a(skinned.size()), b(skinned.size());
+            for (int block = 0; block < kBlocks; ++block) {
+                ShowWindow(mirror.get(), SW_HIDE);
+                PumpWaitingMessages();
+                for (std::size_t i = 0; i < skinned.size(); ++i)
+                    a[i].push_back(TimeOwnRepaints(skinned[i], repaints / kBlocks));
+                ShowWindow(mirror.get(), SW_SHOWNA);
+                PumpWaitingMessages();
+                for (std::size_t i = 0; i < system.size() && i < skinned.size(); ++i)
+                    b[i].push_back(TimeOwnRepaints(system[i], repaints / kBlocks));
+            }
+            wprintf(L"%ls tab, each window repainted alone (ms; CC/CS: clips children/siblings; "
+                    L"skinned, system):\n",
+                    kTabNames[tab]);
+            double sumA = 0.0, sumB = 0.0;
+            for (std::size_t i = 0; i < skinned.size(); ++i) {
+                wchar_t name[64] = {}, text[40] = {};
+                GetClassNameW(skinned[i], name, 64);
+                GetWindowTextW(skinned[i], text, 40);
+                RECT rect = {};
+                GetWindowRect(skinned[i], &rect);
+                const double ta = Median(a[i]), tb = b[i].empty() ? 0.0 : Median(b[i]);
+                sumA += ta;
+                sumB += tb;
+                const auto style = static_cast<unsigned long>(
+                    GetWindowLongPtrW(skinned[i], GWL_STYLE) & (WS_CLIPCHILDREN | WS_CLIPSIBLINGS));
+                wprintf(L"  %4d %-18ls %3ldx%-3ld %ls %6.3f %6.3f  %ls\n", GetDlgCtrlID(skinned[i]),
+                        name, rect.right - rect.left, rect.bottom - rect.top,
+                        style == (WS_CLIPCHILDREN | WS_CLIPSIBLINGS) ? L"CC+CS"
+                        : style == WS_CLIPCHILDREN                   ? L"CC   "
+                        : style == WS_CLIPSIBLINGS                   ? L"   CS"
+                                                                     : L"     ",
+                        ta, tb, text);
+            }
+            wprintf(L"  sum %.2f / %.2f\n", sumA, sumB);
+        }
         dialog.DestroyWindow();
         PumpWaitingMessages();
     }
@@ -368,9 +472,45 @@ double Megabytes(SIZE_T bytes) {
     return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
+void PrintRepaints(int repaints, const Repaint (&repaint)[3]) {
+    wprintf(L"host window with the module window, full repaint (%d rounds):\n", repaints);
+    for (int tab = 0; tab < 3; ++tab)
+        wprintf(
+            L"  %-10ls tab: skinned %6.2f ms, system controls %6.2f ms (%.1fx), %d / %d windows\n"
+            L"                  median single repaint %6.2f ms / %6.2f ms (%.1fx)\n",
+            kTabNames[tab], repaint[tab].skinned, repaint[tab].system,
+            Ratio(repaint[tab].skinned, repaint[tab].system), repaint[tab].windows,
+            repaint[tab].mirrored, repaint[tab].skinnedRound, repaint[tab].systemRound,
+            Ratio(repaint[tab].skinnedRound, repaint[tab].systemRound));
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    if (argc > 1 && wcscmp(argv[1], L"--breakdown") == 0) {
+        SetCurrentDirectoryW(ProgramDir().c_str());
+        testing_support::CurrentUserKeyGuard storeGuard{kStorePath};
+        INITCOMMONCONTROLSEX common = {sizeof(common), 0xFF};
+        InitCommonControlsEx(&common);
+        fw::GdiplusSession gdiplus;
+        CGearhostApp::RegisterHostWindowClass(GetModuleHandleW(nullptr));
+        PrintBreakdown(argc > 2 ? std::max(5, _wtoi(argv[2])) : 100);
+        return 0;
+    }
+    if (argc > 1 && wcscmp(argv[1], L"--repaint") == 0) {
+        const int repaints = argc > 2 ? std::max(1, _wtoi(argv[2])) : 200;
+        SetCurrentDirectoryW(ProgramDir().c_str());
+        testing_support::CurrentUserKeyGuard storeGuard{kStorePath};
+        INITCOMMONCONTROLSEX common = {sizeof(common), 0xFF};
+        InitCommonControlsEx(&common);
+        fw::GdiplusSession gdiplus;
+        CGearhostApp::RegisterHostWindowClass(GetModuleHandleW(nullptr));
+        Repaint repaint[3];
+        SaveRestore unused;
+        MeasureInHost(repaints, 0, repaint, unused);
+        PrintRepaints(repaints, repaint);
+        return 0;
+    }
     const int repaints = argc > 1 ? std::max(1, _wtoi(argv[1])) : 200;
     SetCurrentDirectoryW(ProgramDir().c_str());
     testing_support::CurrentUserKeyGuard storeGuard{kStorePath};
@@ -395,13 +535,7 @@ int wmain(int argc, wchar_t** argv) {
     MeasureInHost(0, 5, unused, large);
     Gdiplus::GdiplusShutdown(gdiplusToken);
 
-    wprintf(L"host window with the module window, full repaint (%d rounds):\n", repaints);
-    for (int tab = 0; tab < 3; ++tab)
-        wprintf(
-            L"  %-10ls tab: skinned %6.2f ms, system controls %6.2f ms (%.1fx), %d / %d windows\n",
-            kTabNames[tab], repaint[tab].skinned, repaint[tab].system,
-            Ratio(repaint[tab].skinned, repaint[tab].system), repaint[tab].windows,
-            repaint[tab].mirrored);
+    PrintRepaints(repaints, repaint);
     wprintf(L"Save and Restore clicked, median (baseline: the store code on the same records):\n");
     for (const SaveRestore* s : {&defaults, &large}) {
         wprintf(L"  %4zu actions: Save %8.1f ms  (store save %8.1f ms, %.2fx)\n", s->actions,
