@@ -29,6 +29,7 @@
 
 #include <cstdio>
 #include <cwchar>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -210,11 +211,9 @@ private:
     std::wstring m_current;
 };
 
-// The host window opened with the module, as host_benchmark makes it; `repaints` 0 skips the
-// repaint part. Each measure alternates with its baseline in blocks, so that a change of the
-// machine's load falls on both.
-void MeasureInHost(int repaints, int rounds, Repaint (&repaint)[3], SaveRestore& store) {
-    constexpr int kBlocks = 10;
+// The host window opened with the module, as host_benchmark makes it, and shown; `measure`
+// gets the host and the module window, then both close.
+void WithHostWindow(const std::function<void(HWND host, HWND module)>& measure) {
     CGearhostApp app;
     app.m_strAppDir = ProgramDir();
     app.LoadModules();
@@ -228,6 +227,18 @@ void MeasureInHost(int repaints, int rounds, Repaint (&repaint)[3], SaveRestore&
         SendMessageW(host, WM_TRAYNOTIFY, CTrayIcon::kIconId, WM_LBUTTONDBLCLK);
         PumpWaitingMessages();
         const HWND module = FindModuleWindow(host);
+        measure(host, module);
+        dialog.DestroyWindow();
+        PumpWaitingMessages();
+    }
+    app.FreeModules();
+}
+
+// The host window with the module; `repaints` 0 skips the repaint part. Each measure alternates
+// with its baseline in blocks, so that a change of the machine's load falls on both.
+void MeasureInHost(int repaints, int rounds, Repaint (&repaint)[3], SaveRestore& store) {
+    constexpr int kBlocks = 10;
+    WithHostWindow([&](HWND host, HWND module) {
         for (int tab = 0; repaints > 0 && tab < 3; ++tab) {
             Click(module, kTabs[tab]);
             repaint[tab].windows = CountWindows(host);
@@ -266,10 +277,7 @@ void MeasureInHost(int repaints, int rounds, Repaint (&repaint)[3], SaveRestore&
         store.restore = Median(restores);
         store.storeSave = Median(storeSaves);
         store.storeLoad = Median(storeLoads);
-        dialog.DestroyWindow();
-        PumpWaitingMessages();
-    }
-    app.FreeModules();
+    });
 }
 
 // Each visible window of the host repainted on its own (its children left alone), beside the
@@ -294,19 +302,7 @@ double TimeOwnRepaints(HWND window, int count) {
 
 void PrintBreakdown(int repaints) {
     constexpr int kBlocks = 5;
-    CGearhostApp app;
-    app.m_strAppDir = ProgramDir();
-    app.LoadModules();
-    {
-        NoNotifyArea area;
-        CGearhostDlg dialog;
-        dialog.SetNotifyArea(&area);
-        dialog.Create(CGearhostDlg::IDD);
-        dialog.OnDeviceArrival(kMousePath);
-        const HWND host = dialog.GetSafeHwnd();
-        SendMessageW(host, WM_TRAYNOTIFY, CTrayIcon::kIconId, WM_LBUTTONDBLCLK);
-        PumpWaitingMessages();
-        const HWND module = FindModuleWindow(host);
+    WithHostWindow([&](HWND host, HWND module) {
         for (int tab = 0; tab < 3; ++tab) {
             Click(module, kTabs[tab]);
             UniqueWindow mirror = MirrorWithSystemControls(host);
@@ -349,10 +345,7 @@ void PrintBreakdown(int repaints) {
             }
             wprintf(L"  sum %.2f / %.2f\n", sumA, sumB);
         }
-        dialog.DestroyWindow();
-        PumpWaitingMessages();
-    }
-    app.FreeModules();
+    });
 }
 
 // A store with 1,000 keypress macros of 50 steps, written through the module's store code.
